@@ -23,7 +23,7 @@ build-asan: deps
 	cmake --build build-asan -j $(JOBS)
 
 run: build
-	./build/app/fluvane
+	./build/bin/fluvane
 
 test-release: build
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -34,7 +34,7 @@ test-asan: build-asan
 test: test-release test-asan
 
 bench: build
-	./build/bench/fluvane_bench
+	for b in build/bin/bench_*; do $$b; done
 
 clean:
 	rm -rf build build-asan
