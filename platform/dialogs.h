@@ -1,0 +1,78 @@
+// Modal prompts behind one interface: the window asks through it, the real implementation
+// opens Qt dialogs, and tests install a scripted one that answers from a queue.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace fluvane {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Returns the typed text, or the empty text when cancelled. The position is the top-left
+  // corner of the box in twips from the screen's top-left corner, when given.
+  virtual QString InputBox(const QString& prompt, const QString& title,
+                           const QString& default_answer,
+                           std::optional<QPoint> position_twips) = 0;
+  // A message with an OK button.
+  virtual void MsgBox(const QString& text, const QString& title) = 0;
+  // File dialogs; the filter is a list of "description|pattern" pairs joined by '|'
+  // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"). Empty result: cancelled.
+  virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& filter) = 0;
+};
+
+class QtDialogs : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+  QString InputBox(const QString& prompt, const QString& title, const QString& default_answer,
+                   std::optional<QPoint> position_twips) override;
+  void MsgBox(const QString& text, const QString& title) override;
+  QString OpenFileName(const QString& title, const QString& filter) override;
+  QString SaveFileName(const QString& title, const QString& filter) override;
+
+  // "Set-up files|*.txt|All files|*.*" as Qt's name filter list.
+  static QString QtFilter(const QString& filter);
+
+ private:
+  QWidget* owner_;
+};
+
+// Answers from a queue and records every request; never blocks. With an empty queue an input
+// box is cancelled and a file dialog is cancelled.
+class ScriptedDialogs : public Dialogs {
+ public:
+  struct Request {
+    enum class Kind { Input, Message, Open, Save } kind;
+    QString text;    // prompt or message
+    QString title;
+    QString default_answer;  // input box default, or the filter of a file dialog
+    std::optional<QPoint> position_twips;
+  };
+
+  void Answer(const QString& a) { answers_.push_back(a); }
+  QString InputBox(const QString& prompt, const QString& title, const QString& default_answer,
+                   std::optional<QPoint> position_twips) override;
+  void MsgBox(const QString& text, const QString& title) override;
+  QString OpenFileName(const QString& title, const QString& filter) override;
+  QString SaveFileName(const QString& title, const QString& filter) override;
+
+  const std::vector<Request>& Requests() const { return requests_; }
+  std::vector<QString> Messages() const;
+  void ClearRequests() { requests_.clear(); }
+  std::size_t PendingAnswers() const { return answers_.size(); }
+
+ private:
+  QString Next();
+  std::deque<QString> answers_;
+  std::vector<Request> requests_;
+};
+
+}  // namespace fluvane
