@@ -1,0 +1,285 @@
+// The window of the gas-dynamics experiment: its whole state and every operation on it.
+//
+// One class, many files: the members below are defined in the folder of the job they belong to
+// (core/ for set-ups and the run, display/ for plots and the space-time image, editing/ for the
+// boxes, prompts and set-up files, app/ for start-up and the layout).
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "bounded_array.h"
+#include "clock.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "gdi.h"
+
+class QTimer;
+
+namespace fluvane {
+
+class SchemeCaller;
+
+// An 8-bit bottom-up gray bitmap: the bitmap info with its 256-entry gray colour table first,
+// so that the record itself is handed over as the bitmap info, then its handles.
+struct GrayDib : gdi::BitmapInfo {
+  gdi::HDC hMemDC = nullptr;
+  std::uint8_t* pBits = nullptr;
+  gdi::HBITMAP hBitmap = nullptr;
+  gdi::HGDIOBJ hOldBitmap = nullptr;
+  std::int32_t RowBytes = 0;
+};
+
+// The twelve values of a two-state problem.
+struct TestProblem {
+  double RhoL, PL, UxL, UyL, RhoR, PR, UxR, UyR, XL, XJump, XR, TStop;
+};
+
+class frmFluvane : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The prompts and the clock may be replaced (tests answer prompts from a script); nullptr
+  // takes the real ones. Form_Initialize runs inside the constructor, name prompt included.
+  explicit frmFluvane(std::unique_ptr<Dialogs> dialogs = nullptr,
+                      std::unique_ptr<Clock> clock = nullptr, QWidget* parent = nullptr);
+  ~frmFluvane() override;
+
+  Dialogs& Prompts() { return *dialogs_; }
+  Clock& SystemClock() { return *clock_; }
+  QTimer* Metronome() { return tmrMetronome; }
+
+  // ---- start-up and shutdown ----
+  void Form_Initialize();
+  void Form_Unload(int& Cancel);
+  int ScanAlign(const int& n) const;
+
+  // ---- set-up machinery ----
+  void AllocateArrays();
+  void SetSmokeStripes();
+  void SetInitialDTime();
+  void StoreState(int k);
+  void PlotRangesFromData();
+  static void Widen(double v, double& lo, double& hi, bool clamp_at_zero);
+  void WidenOverCells();
+  void SetUpThreeStateProblem();
+  void SetUpTwoStateProblem(const TestProblem& t);
+  void SetUpSoundWave();
+  void ApplySetUp();
+  void ShowProblemSummary();
+
+  // ---- the run ----
+  void FillGhostCells();
+  void CallSchemeLibrary();
+  void UpdateMflopMeter();
+  void tmrMetronome_Timer();
+  void cmdBegin_Click();
+  void cmdPause_Click();
+  void cmdContinue_Click();
+  void cmdRestart_Click();
+
+  // ---- test problems, sound wave, prompts, files ----
+  void cmdTest1_Click();
+  void cmdTest2_Click();
+  void cmdTest3_Click();
+  void cmdTest4_Click();
+  void cmdTest5_Click();
+  void cmdTest6_Click();
+  void cmdTest7_Click();
+  void cmdTest8_Click();
+  void cmdSoundWave_Click();
+  void cmdNumericalScheme_Click();
+  void cmdBoundaryConditionType_Click();
+  void cmdGetDiffConsts_Click();
+  void cmdGetTitle_Click();
+  void cmdDocumentation_Click();
+  void cmdWriteSetUp_Click();
+  void cmdReadSetUp_Click();
+
+  // ---- display ----
+  void pctDensityPlot_Paint();
+  void pctPressurePlot_Paint();
+  void pctVelocityPlot_Paint();
+  void pctSpaceTime_Paint();
+  void pctSpaceTime_Click();
+  void pctSpaceTime_DblClick();
+  void pctSpaceTime_MouseDown(int Button, int Shift, double X, double Y);
+  void cmdMultiplePlots_Click();
+  void cmdSinglePlots_Click();
+  void OverlayStoredDensity();
+  void OverlayStoredPressure();
+  void OverlayStoredVelocity();
+  void lstGrayVariable_Click();
+  void txtStoredStateNumber_Change();
+  void vsbStoredStateNumber_Change();
+
+  // ---- editing ----
+  void cmdSelect_Click();
+  void cmdDeselect_Click();
+  void cmdReset_Click();
+  void pctDensityPlot_MouseDown(int Button, int Shift, double X, double Y);
+  void pctPressurePlot_MouseDown(int Button, int Shift, double X, double Y);
+  void pctVelocityPlot_MouseDown(int Button, int Shift, double X, double Y);
+  void txtDensity_Change();
+  void txtPressure_Change();
+  void txtVelocity_Change();
+  void txtMSelected_Change();
+  void hsbDensity_Change();
+  void hsbPressure_Change();
+  void hsbVelocity_Change();
+  void hsbMSelected_Change();
+  void txtNGridCells_Change();
+  void txtCourantNumber_Change();
+  void txtMSec_Change();
+  void txtNPeriods_Change();
+  void txtNPlotsPerPeriod_Change();
+
+  // ======================= state =======================
+
+  // TitleInfo
+  QString TitleDefault;
+  QString StudentName;
+  int TitleSet = 0;
+  QString IDAndTitle;
+
+  // Problem and grid parameters
+  int NGridCells = 400;
+  double NGridCellsR = 400.0;
+  int MaxNGridCells = 5001;
+  double DX = 0;
+  double Gamma = 1.4;
+  double SoundSpeed0 = 1.0;
+  double CourantNumber = 0.85;
+  int NPlotsPerPeriod = 400;
+  double Periods = 1.5;
+  int MnBdry = 1;
+  int MxBdry = 1;
+  int NBDY = 6;
+  QString SchemeName = "Corva";
+  int NDifferenceScheme = 3;
+  int SoundWaveMode = 0;
+
+  // SchemeConstants
+  double difcon = 0.3;
+  double shkjmp = 0.2;
+  double wavhaf = 1.0;
+
+  // StepFloors
+  double RhoFloor = 1e-8;
+  double AuxFloor = 1e-8;
+  double PFloor = 1e-8;
+  double VXZero = 1e-8;
+
+  // Present cell
+  int MSelected = 200;
+  double RhoSelected = 1.0;
+  double PSelected = 1.0 / 1.4;
+  double VXSelected = 0.0;
+
+  // SoundWaveParams
+  double RPlusAmplitude = 1.0;
+  int RPlusFrequency = 1;
+  double RMinusAmplitude = 0.0;
+  int RMinusFrequency = 1;
+  double R0Amplitude = 0.0;
+  int R0Frequency = 1;
+  double u0 = -1.0;
+
+  // TimeScales
+  double Time = 0.0;
+  double DTime = 0;
+  double DTPlot = 0;
+  double TimeToNextPlot = 0;
+  double Period = 0;
+  double TStop = 0;
+
+  // RunFlags
+  int Paused = 1;
+
+  // CellArrays
+  BoundedArray<double> X, Rho, P, VX, VY, FSmoke;
+  BoundedArray<double> SoundSpeedSq, SoundSpeed, VYNew, FSmokeNew;
+
+  // StoredStates
+  BoundedArray<float> StoredRho, StoredP, StoredVX, StoredVY, StoredFSmoke, StoredRPlus,
+      StoredRMinus, StoredEntropy;
+  // Time of each stored state; at least 2002 entries, and as many as the store has slots.
+  std::vector<double> StoredTime = std::vector<double>(2002, 0.0);
+  int NStateSlots = 600;
+  int StoredCapacity = 402;
+  int StoredOffset = 0;
+  int NStoredStates = 0;
+  int StoredStateNumber = 0;
+
+  // SelectedList
+  int NSelected = 0;
+  BoundedArray<int> SelectedCell;
+  BoundedArray<double> SelectedX, SelectedRho, SelectedP, SelectedVX;
+
+  // PlotRanges
+  double RhoMin = 0.01, RhoMax = 100;
+  double PMin = 0.001, PMax = 100;
+  double VXMin = -100, VXMax = 100;
+
+  // Display state and InvariantRanges
+  int SpaceTimeBig = 0;
+  int MultiplePlots = 0;
+  double RMinusMin = 0, RMinusMax = 0;
+
+  // Timer interval
+  int MSec = 0;
+  int MSecMin = 1;
+  int MSecMax = 2000;
+
+  // ControlGuards
+  int DensityScrolling = 0, PressureScrolling = 0, VelocityScrolling = 0,
+      MSelectedScrolling = 0;
+  int DensityTyping = 0, PressureTyping = 0, VelocityTyping = 0, MSelectedTyping = 0;
+
+  // MflopMeter
+  int MflopMetering = 0;
+  double MflopTotal = 0;
+  double MflopSeconds = 0;
+  double MflopRate = 0;
+
+  // Gray bitmaps
+  GrayDib SmallDib;
+  GrayDib BigDib;
+
+  // ======================= controls =======================
+  CommandButton *cmdNumericalScheme, *cmdTest1, *cmdTest2, *cmdTest3, *cmdTest4, *cmdTest5,
+      *cmdTest6, *cmdTest7, *cmdTest8, *cmdBegin, *cmdDocumentation, *cmdRestart, *cmdContinue,
+      *cmdPause, *cmdGetDiffConsts, *cmdWriteSetUp, *cmdReadSetUp, *cmdGetTitle, *cmdSoundWave,
+      *cmdBoundaryConditionType, *cmdMultiplePlots, *cmdSinglePlots, *cmdReset, *cmdDeselect,
+      *cmdSelect;
+  TextBox *txtPressureMax, *txtPressureMin, *txtVelocityMax, *txtVelocityMin, *txtDensityMax,
+      *txtDensityMin, *txtTime, *txtDensity, *txtPressure, *txtVelocity, *txtMSec, *txtNPeriods,
+      *txtNPlotsPerPeriod, *txtCourantNumber, *txtStoredStateNumber, *txtMSelected,
+      *txtNGridCells;
+  PictureBox *pctSpaceTime, *pctDensityPlot, *pctPressurePlot, *pctVelocityPlot;
+  ScrollBar *hsbDensity, *hsbPressure, *hsbVelocity, *hsbMSelected, *vsbStoredStateNumber;
+  ListBox* lstGrayVariable;
+  QTimer* tmrMetronome;
+  Label *lblDensitySpaceTimePlot, *lblPressurePlot, *lblVelocityPlot, *lblDensityPlot,
+      *lblDensity, *lblPressure, *lblVelocity, *lblMSec, *lblNPeriods, *lblNPlotsPerPeriod,
+      *lblCourantNumber, *lblStudentID, *lblStoredState, *lblMSelected, *lblNGridCells;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void CreateControls();   // app/layout.cpp: every control at its place, with its texts
+  void ConnectHandlers();  // app/connect.cpp: every event to its handler
+  void BuildGrayDib(GrayDib& dib);
+  void ReleaseGrayDib(GrayDib& dib);
+
+  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<Clock> clock_;
+  std::shared_ptr<SchemeCaller> scheme_caller_;  // made on the first library call
+  bool unloaded_ = false;
+  bool in_tick_ = false;
+};
+
+}  // namespace fluvane
