@@ -60,10 +60,28 @@ class frmFluvane : public QWidget {
   void AllocateArrays();
   void SetSmokeStripes();
   void SetInitialDTime();
+  // Stores the live cells 0 to N+1 as stored state k, with R+, R- and the entropy function.
   void StoreState(int k);
+  // Plot ranges from the live cells 0 to N+1 (Begin, Restart).
   void PlotRangesFromData();
+  // The widening step of one value on one range.
   static void Widen(double v, double& lo, double& hi, bool clamp_at_zero);
+  // Widening of the three ranges by cell i, and by cells 1 to N in order.
+  void WidenAt(int i);
   void WidenOverCells();
+  // Slots for stored states: round-half-even(plots x periods), at least 1, at most what the
+  // stored-state bar counts and what the memory budget of the store allows for this N.
+  static int StateSlotsFor(int n_cells, int plots_per_period, double periods);
+  static constexpr int kMaxStateSlots = 32767;
+  static constexpr long long kMaxStoredValues = 1LL << 22;  // per stored array
+  // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not) and
+  // makes StoredTime at least as long as the store.
+  void SizeStoredArrays(bool keep);
+  void SizeCellArrays();
+  // Sound speeds of cells 0 to N+1 and the smallest cell-crossing time.
+  double SmallestCrossingTime();
+  // Period, TStop, DTPlot and TimeToNextPlot of a set-up, and the cap of DTime.
+  void SetTimeScales();
   void SetUpThreeStateProblem();
   void SetUpTwoStateProblem(const TestProblem& t);
   void SetUpSoundWave();

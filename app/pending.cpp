@@ -3,13 +3,6 @@
 
 namespace fluvane {
 
-void frmFluvane::AllocateArrays() {}
-void frmFluvane::SetSmokeStripes() {}
-void frmFluvane::SetInitialDTime() {}
-void frmFluvane::StoreState(int /*k*/) {}
-void frmFluvane::PlotRangesFromData() {}
-void frmFluvane::Widen(double v, double& lo, double& hi, bool clamp_at_zero) { (void)v; (void)lo; (void)hi; (void)clamp_at_zero; }
-void frmFluvane::WidenOverCells() {}
 void frmFluvane::SetUpThreeStateProblem() {}
 void frmFluvane::SetUpTwoStateProblem(const TestProblem& /*t*/) {}
 void frmFluvane::SetUpSoundWave() {}

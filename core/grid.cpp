@@ -1,0 +1,105 @@
+// Implements the grid and cell arrays of the window: array sizing, the smoke stripes, the first
+// time step and the number of stored-state slots.
+#include <algorithm>
+#include <cmath>
+
+#include "frmFluvane.h"
+#include "number_text.h"
+
+namespace fluvane {
+
+int frmFluvane::StateSlotsFor(int n_cells, int plots_per_period, double periods) {
+  // The product rounds half to even. Zero slots would leave no room for state 0, so at least
+  // one is kept; the store is also held to what the stored-state bar can count (16-bit) and to
+  // a memory budget for the eight single-precision arrays.
+  const double product = static_cast<double>(plots_per_period) * periods;
+  long long slots = std::isfinite(product) ? std::llround(std::nearbyint(product)) : 1;
+  if (!(product < 4.0e9)) slots = kMaxStateSlots;
+  slots = std::clamp<long long>(slots, 1, kMaxStateSlots);
+  const long long per_state = static_cast<long long>(std::max(n_cells, 1)) + 2;
+  const long long by_memory = std::max<long long>(1, kMaxStoredValues / per_state - 1);
+  return static_cast<int>(std::min(slots, by_memory));
+}
+
+void frmFluvane::SizeStoredArrays(bool keep) {
+  const int hi = (NGridCells + 2) * NStateSlots;
+  for (BoundedArray<float>* a : {&StoredRho, &StoredP, &StoredVX, &StoredVY, &StoredFSmoke,
+                                 &StoredRPlus, &StoredRMinus, &StoredEntropy}) {
+    if (keep) a->ResizeKeep(0, hi);
+    else a->Resize(0, hi);
+  }
+  if (static_cast<int>(StoredTime.size()) < NStateSlots) StoredTime.resize(NStateSlots, 0.0);
+}
+
+void frmFluvane::SizeCellArrays() {
+  const int n = NGridCells;
+  for (BoundedArray<double>* a : {&X, &Rho, &P, &VX, &VY, &FSmoke}) a->Resize(-6, 10 * (n / 3) + 7);
+  for (BoundedArray<double>* a : {&VYNew, &FSmokeNew, &SoundSpeedSq, &SoundSpeed})
+    a->Resize(-6, n + 7);
+}
+
+void frmFluvane::AllocateArrays() {
+  const int n = NGridCells;
+  SizeCellArrays();
+  NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods);
+  SizeStoredArrays(false);
+  NGridCellsR = n;
+  StoredCapacity = (n + 2) * NStateSlots;
+  DX = 1.0 / n;
+  X(0) = -DX;
+  X(1) = 0;
+  for (int i = 2; i <= n + 2; ++i) X(i) = X(i - 1) + DX;
+  X(n + 1) = 1;
+}
+
+void frmFluvane::SetSmokeStripes() {
+  const int n = NGridCells;
+  int w = n / 16;
+  if (w < 4) w = 4;
+  if (w > n) w = n;
+  const int s = w / 4;
+  if (s < 1) return;
+  const int blocks = n / w;
+  const int gap = (w - s) / 2;
+  const int rest = w - gap - s;
+  int i = 1;
+  for (int b = 0; b < blocks; ++b) {
+    for (int k = 0; k < gap; ++k) FSmoke(i++) = 0.0;
+    for (int k = 0; k < s; ++k) FSmoke(i++) = 1.0;
+    for (int k = 0; k < rest; ++k) FSmoke(i++) = 0.0;
+  }
+  for (; i <= n; ++i) FSmoke(i) = 0.0;
+}
+
+double frmFluvane::SmallestCrossingTime() {
+  const int n = NGridCells;
+  double dtmin = (X(2) - X(1)) / SoundSpeed0;
+  for (int i = 0; i <= n + 1; ++i) {
+    SoundSpeedSq(i) = Gamma * P(i) / Rho(i);
+    SoundSpeed(i) = std::sqrt(SoundSpeedSq(i));
+    const double v = std::max(std::abs(VX(i) + SoundSpeed(i)), std::abs(VX(i) - SoundSpeed(i)));
+    const double t = (X(i + 1) - X(i)) / v;
+    // A cell whose crossing time is not a positive number (a zero density or pressure that
+    // slipped through) must not stop the clock: it is left out.
+    if (t < dtmin && t > 0) dtmin = t;
+  }
+  return dtmin;
+}
+
+void frmFluvane::SetInitialDTime() {
+  const int n = NGridCells;
+  X(0) = 2 * X(1) - X(2);
+  X(n + 2) = 2 * X(n + 1) - X(n);
+  DTime = CourantNumber * 0.1 * SmallestCrossingTime();
+  if (DTime > DTPlot) DTime = DTPlot;
+}
+
+void frmFluvane::SetTimeScales() {
+  Period = 1 / SoundSpeed(1);
+  TStop = Period * Periods;
+  DTPlot = Period / NPlotsPerPeriod;
+  TimeToNextPlot = DTPlot;
+  if (DTime > DTPlot) DTime = DTPlot;
+}
+
+}  // namespace fluvane
