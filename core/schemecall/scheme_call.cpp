@@ -1,0 +1,349 @@
+//! \file scheme_call.cpp
+//! \brief Implements one step attempt through a scheme library (CallSchemeLibrary's work).
+#include "schemecall/scheme_call.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "schemecall/entry_points.h"
+#include "schemecall/scheme_library.h"
+#include "schemecall/single_copies.h"
+
+namespace fluvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kPencils = 25;      // 5 x 5 identical pencils
+constexpr int kMiddlePencil = 12;  // pencil (j = 0, k = 0)
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+// The per-chunk arrays of one precision: the pencil blocks and the chunk result arrays
+// (chunk cells 1-NBDY..VecLen+NBDY+1). Vectors keep their capacity, so once the sizes have been
+// reached no attempt allocates.
+template <typename Real>
+struct ChunkArrays {
+  std::vector<Real> Rho3D, P3D, VX3D, VY3D, Zero3D;
+  BoundedArray<Real> RhoNewChunk, PNewChunk, VXNewChunk, VYNewChunk, FSmokeNewChunk;
+  BoundedArray<Real> ZeroNew;  // whole-grid, handed over from the chunk's first ghost cell
+  int pencil_len = 0;
+  int sized_for = -1;
+
+  // Sizes for a chunk of VecLen cells; the result arrays and the zero block are cleared.
+  void Size(int VecLen, int NBDY, bool pencils) {
+    pencil_len = VecLen + 2 * NBDY;
+    sized_for = VecLen;
+    if (pencils) {
+      const std::size_t block = static_cast<std::size_t>(kPencils) * pencil_len;
+      for (std::vector<Real>* v : {&Rho3D, &P3D, &VX3D, &VY3D}) v->resize(block);
+      Zero3D.assign(block, Real(0));
+    }
+    for (BoundedArray<Real>* a :
+         {&RhoNewChunk, &PNewChunk, &VXNewChunk, &VYNewChunk, &FSmokeNewChunk}) {
+      a->Resize(1 - NBDY, VecLen + NBDY + 1);
+    }
+  }
+
+  // All 25 pencils of block get the chunk's cells 1-NBDY..VecLen+NBDY, read from src (which
+  // points at the chunk's first ghost cell).
+  void FillPencils(std::vector<Real>& block, const Real* src) const {
+    Real* middle = block.data() + kMiddlePencil * pencil_len;
+    std::copy(src, src + pencil_len, middle);
+    for (int p = 0; p < kPencils; ++p) {
+      if (p != kMiddlePencil) std::copy(middle, middle + pencil_len, block.data() + p * pencil_len);
+    }
+  }
+  const Real* MiddleZeroPencil() const { return Zero3D.data() + kMiddlePencil * pencil_len; }
+};
+
+// Whole-grid single-precision copies of the inputs and the gathered single results.
+struct SingleGrid {
+  BoundedArray<float> X, Rho, P, VX, VY, FSmoke;
+  BoundedArray<float> RhoNew, PNew, VXNew, VYNew, FSmokeNew;
+};
+
+const char* const kNames[6] = {"edge position", "density", "pressure",
+                               "x velocity", "y velocity", "smoke fraction"};
+
+bool GridCovered(const SchemeGrid& g, const SchemeResults& r) {
+  const int N = g.NGridCells;
+  const int lo = 1 - g.NBDY;
+  if (N < 1 || g.NBDY < 0) return false;
+  if (!g.X.Has(lo) || !g.X.Has(N + g.NBDY + 1)) return false;
+  for (const BoundedArray<double>* a : {&g.Rho, &g.P, &g.VX, &g.VY, &g.FSmoke}) {
+    if (!a->Has(lo) || !a->Has(N + g.NBDY)) return false;
+  }
+  for (const BoundedArray<double>* a : {&r.RhoNew, &r.PNew, &r.VXNew, &r.VYNew, &r.FSmokeNew}) {
+    if (!a->Has(1) || !a->Has(N)) return false;
+  }
+  return true;
+}
+
+// Scalars handed over, by name, for the range checks.
+struct NamedScalar {
+  const char* name;
+  double value;
+};
+
+}  // namespace
+
+struct SchemeCaller::Work {
+  explicit Work(std::string folder) : libraries(std::move(folder)) {}
+  SchemeLibraries libraries;
+  ChunkArrays<double> doubles;
+  ChunkArrays<float> singles;
+  SingleGrid grid;
+
+  SchemeCallResult CallCorva(void* entry, int NRepeat, bool metering, const SchemeGrid& g,
+                             const SchemeConstants& k, SchemeResults& r);
+  SchemeCallResult CallSingle(Scheme scheme, void* entry, int NRepeat, bool metering,
+                              const SchemeGrid& g, const SchemeConstants& k, SchemeResults& r);
+  bool CopyGrid(const SchemeGrid& g, int hi, std::string* why);
+};
+
+SchemeCaller::SchemeCaller(std::string library_folder)
+    : work_(std::make_unique<Work>(std::move(library_folder))) {}
+
+SchemeCaller::~SchemeCaller() = default;
+
+SchemeCallResult SchemeCaller::Call(std::string_view SchemeName, bool metering,
+                                    const SchemeGrid& grid, const SchemeConstants& constants,
+                                    SchemeResults& results) {
+  SchemeCallResult fail;
+  const std::optional<Scheme> scheme = SchemeFromName(SchemeName);
+  if (!scheme) {
+    fail.status = SchemeCallStatus::kUnknownScheme;
+    fail.message = "The scheme \"" + std::string(SchemeName) +
+                   "\" is none of Corva, Corva32, Lentis32 and Brevis; no step was taken.";
+    return fail;
+  }
+  const std::string prefix = "Scheme " + std::string(InfoOf(*scheme).name) + ": ";
+  if (!GridCovered(grid, results)) {
+    fail.status = SchemeCallStatus::kBadGrid;
+    fail.message = prefix + "the cell arrays do not hold " + std::to_string(grid.NGridCells) +
+                   " cells with their ghost cells; no step was taken.";
+    return fail;
+  }
+  std::string why;
+  void* entry = work_->libraries.EntryPoint(*scheme, &why);
+  if (entry == nullptr) {
+    fail.status = why.find("no entry point") != std::string::npos
+                      ? SchemeCallStatus::kEntryPointMissing
+                      : SchemeCallStatus::kLibraryNotLoadable;
+    fail.message = prefix + why + "; no step was taken.";
+    return fail;
+  }
+  const int NRepeat = RepeatCount(metering, grid.NGridCells);
+  SchemeCallResult result =
+      *scheme == Scheme::kCorva
+          ? work_->CallCorva(entry, NRepeat, metering, grid, constants, results)
+          : work_->CallSingle(*scheme, entry, NRepeat, metering, grid, constants, results);
+  if (!result.ok()) result.message = prefix + result.message + "; no step was taken.";
+  return result;
+}
+
+SchemeCallResult SchemeCaller::Work::CallCorva(void* entry, int NRepeat, bool metering,
+                                               const SchemeGrid& g, const SchemeConstants& k,
+                                               SchemeResults& r) {
+  SchemeCallResult result;
+  result.NRepeat = NRepeat;
+  const int N = g.NGridCells;
+  const int NBDY = g.NBDY;
+  // The double library takes the live arrays as they are; a value that is not a number would
+  // only spread through the step, so it is refused like an out-of-range single value.
+  const NamedScalar scalars[] = {{"time step DTime", k.DTime},  {"Courant number", r.CourantOut},
+                                 {"Gamma", k.Gamma},            {"RhoFloor", k.RhoFloor},
+                                 {"AuxFloor", k.AuxFloor},      {"PFloor", k.PFloor},
+                                 {"VXZero", k.VXZero},          {"difcon", k.difcon},
+                                 {"shkjmp", k.shkjmp},          {"wavhaf", k.wavhaf}};
+  for (const NamedScalar& s : scalars) {
+    if (!std::isfinite(s.value)) {
+      result.status = SchemeCallStatus::kValueOutOfRange;
+      result.message = std::string("the ") + s.name + " is not a finite number";
+      return result;
+    }
+  }
+  const BoundedArray<double>* inputs[6] = {&g.X, &g.Rho, &g.P, &g.VX, &g.VY, &g.FSmoke};
+  for (int a = 0; a < 6; ++a) {
+    const int hi = N + NBDY + (a == 0 ? 1 : 0);
+    if (!AllFinite(*inputs[a], 1 - NBDY, hi, kNames[a], a == 0 ? "edge" : "cell",
+                   &result.message)) {
+      result.status = SchemeCallStatus::kValueOutOfRange;
+      return result;
+    }
+  }
+
+  const ChunkPlan plan = PlanChunks(Scheme::kCorva, N);
+  const auto corva = reinterpret_cast<Corva64Entry>(entry);
+  const double DTime = k.DTime, Gamma = k.Gamma, RhoFloor = k.RhoFloor, AuxFloor = k.AuxFloor;
+  const double PFloor = k.PFloor, VXZero = k.VXZero, difcon = k.difcon, shkjmp = k.shkjmp;
+  const double wavhaf = k.wavhaf;
+  const std::int32_t nbdy = NBDY;
+  r.FlopCounts.fill(0);
+  doubles.Size(plan.VecLen, NBDY, true);
+  doubles.ZeroNew.Resize(1 - NBDY, plan.CoveredCells() + NBDY + 1);
+
+  const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
+  for (int c = 1; c <= plan.NChunks; ++c) {
+    const int CO = plan.Offset(c);
+    const std::int32_t VecLen = plan.Length(c);
+    if (VecLen != doubles.sized_for) doubles.Size(VecLen, NBDY, true);
+    const int first = CO + 1 - NBDY;
+    doubles.FillPencils(doubles.Rho3D, g.Rho.At(first));
+    doubles.FillPencils(doubles.P3D, g.P.At(first));
+    doubles.FillPencils(doubles.VX3D, g.VX.At(first));
+    doubles.FillPencils(doubles.VY3D, g.VY.At(first));
+    ChunkArrays<double>& w = doubles;
+    for (int rep = 0; rep < NRepeat; ++rep) {
+      corva(g.X.At(first), w.Rho3D.data(), w.P3D.data(), w.VX3D.data(), w.VY3D.data(),
+            w.Zero3D.data(), g.FSmoke.At(first), w.RhoNewChunk.At(1 - NBDY),
+            w.PNewChunk.At(1 - NBDY), w.VXNewChunk.At(1 - NBDY), w.VYNewChunk.At(1 - NBDY),
+            w.ZeroNew.At(first), w.FSmokeNewChunk.At(1 - NBDY), &DTime, &r.CourantOut, &Gamma,
+            &RhoFloor, &AuxFloor, &PFloor, &VXZero, &difcon, &shkjmp, &wavhaf, &VecLen, &nbdy,
+            r.FlopCounts.data());
+    }
+    for (int i = 1; i <= VecLen; ++i) {
+      r.RhoNew(CO + i) = w.RhoNewChunk(i);
+      r.PNew(CO + i) = w.PNewChunk(i);
+      r.VXNew(CO + i) = w.VXNewChunk(i);
+      r.VYNew(CO + i) = w.VYNewChunk(i);
+      r.FSmokeNew(CO + i) = w.FSmokeNewChunk(i);
+    }
+  }
+  if (metering) result.elapsed_seconds = Seconds(start, Clock::now());
+  return result;
+}
+
+// Converts edges and cells 1-NBDY..N+NBDY+1 to single precision; the rest up to hi (cells a
+// Lentis32 last chunk reaches past the ghost cells) is zero.
+bool SchemeCaller::Work::CopyGrid(const SchemeGrid& g, int hi, std::string* why) {
+  const int lo = 1 - g.NBDY;
+  const int last = g.NGridCells + g.NBDY + 1;
+  const BoundedArray<double>* src[6] = {&g.X, &g.Rho, &g.P, &g.VX, &g.VY, &g.FSmoke};
+  BoundedArray<float>* dst[6] = {&grid.X, &grid.Rho, &grid.P, &grid.VX, &grid.VY, &grid.FSmoke};
+  for (int a = 0; a < 6; ++a) {
+    dst[a]->Resize(lo, hi);
+    if (!CopyToSingle(*src[a], *dst[a], lo, last, kNames[a], a == 0 ? "edge" : "cell", why)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int NRepeat,
+                                                bool metering, const SchemeGrid& g,
+                                                const SchemeConstants& k, SchemeResults& r) {
+  SchemeCallResult result;
+  result.NRepeat = NRepeat;
+  const int N = g.NGridCells;
+  const int NBDY = g.NBDY;
+  const ChunkPlan plan = PlanChunks(scheme, N);
+  const bool pencils = scheme == Scheme::kCorva32;  // Brevis takes only the middle zero pencil
+
+  // Single copies of the scalars; the shock constants only where the library takes them.
+  const NamedScalar scalars[] = {{"time step DTime", k.DTime}, {"Courant number", r.CourantOut},
+                                 {"Gamma", k.Gamma},           {"RhoFloor", k.RhoFloor},
+                                 {"AuxFloor", k.AuxFloor},     {"PFloor", k.PFloor},
+                                 {"VXZero", k.VXZero},         {"difcon", k.difcon},
+                                 {"shkjmp", k.shkjmp},         {"wavhaf", k.wavhaf}};
+  float single[10];
+  const int handed = scheme == Scheme::kCorva32 ? 10 : 7;
+  for (int s = 0; s < handed; ++s) {
+    if (!FitsSingle(scalars[s].value)) {
+      result.status = SchemeCallStatus::kValueOutOfRange;
+      char text[120];
+      std::snprintf(text, sizeof(text), "the %s (%g) does not fit single precision",
+                    scalars[s].name, scalars[s].value);
+      result.message = text;
+      return result;
+    }
+    single[s] = static_cast<float>(scalars[s].value);
+  }
+  const int hi = plan.CoveredCells() + NBDY + 1;
+  if (!CopyGrid(g, hi, &result.message)) {
+    result.status = SchemeCallStatus::kValueOutOfRange;
+    return result;
+  }
+  for (BoundedArray<float>* a :
+       {&grid.RhoNew, &grid.PNew, &grid.VXNew, &grid.VYNew, &grid.FSmokeNew}) {
+    a->Resize(1, plan.CoveredCells());
+  }
+  float& CourantSingle = single[1];
+  r.FlopCounts.fill(0);
+  singles.Size(plan.VecLen, NBDY, scheme != Scheme::kLentis32);
+  singles.ZeroNew.Resize(1 - NBDY, hi);
+
+  const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
+  for (int c = 1; c <= plan.NChunks; ++c) {
+    const int CO = plan.Offset(c);
+    const std::int32_t VecLen = plan.Length(c);
+    const int first = CO + 1 - NBDY;
+    ChunkArrays<float>& w = singles;
+    if (VecLen != w.sized_for) w.Size(VecLen, NBDY, scheme != Scheme::kLentis32);
+    if (pencils) {
+      w.FillPencils(w.Rho3D, grid.Rho.At(first));
+      w.FillPencils(w.P3D, grid.P.At(first));
+      w.FillPencils(w.VX3D, grid.VX.At(first));
+      w.FillPencils(w.VY3D, grid.VY.At(first));
+    }
+    const std::int32_t nbdy = NBDY;
+    const float* X = grid.X.At(first);
+    float* out[5] = {w.RhoNewChunk.At(1 - NBDY), w.PNewChunk.At(1 - NBDY),
+                     w.VXNewChunk.At(1 - NBDY), w.VYNewChunk.At(1 - NBDY),
+                     w.FSmokeNewChunk.At(1 - NBDY)};
+    float* ZeroNew = w.ZeroNew.At(first);
+    const float* s = single;
+    for (int rep = 0; rep < NRepeat; ++rep) {
+      if (scheme == Scheme::kCorva32) {
+        reinterpret_cast<Corva32Entry>(entry)(
+            X, w.Rho3D.data(), w.P3D.data(), w.VX3D.data(), w.VY3D.data(), w.Zero3D.data(),
+            grid.FSmoke.At(first), out[0], out[1], out[2], out[3], ZeroNew, out[4], &s[0],
+            &CourantSingle, &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], &s[8], &s[9], &VecLen,
+            &nbdy, r.FlopCounts.data());
+      } else if (scheme == Scheme::kLentis32) {
+        const float* VY = grid.VY.At(first);
+        reinterpret_cast<Lentis32Entry>(entry)(
+            X, grid.Rho.At(first), grid.P.At(first), grid.VX.At(first), VY, VY,
+            grid.FSmoke.At(first), out[0], out[1], out[2], out[3], ZeroNew, out[4], &s[0],
+            &CourantSingle, &s[2], &s[3], &s[4], &s[5], &s[6], &VecLen, &nbdy,
+            r.FlopCounts.data());
+      } else {
+        const float* R = grid.Rho.At(first);
+        const float* P = grid.P.At(first);
+        const float* U = grid.VX.At(first);
+        const float* V = grid.VY.At(first);
+        const float* Z = w.MiddleZeroPencil();
+        reinterpret_cast<BrevisEntry>(entry)(
+            X, R, R, R, R, R, P, P, P, P, P, U, U, U, U, U, V, V, V, V, V, V, V, Z, Z, Z, Z, Z,
+            Z, Z, out[0], out[1], out[2], out[3], ZeroNew, &s[0], &CourantSingle, &s[2], &s[3],
+            &s[4], &s[5], &s[6], &VecLen, &nbdy, r.FlopCounts.data());
+      }
+    }
+    for (int i = 1; i <= VecLen; ++i) {
+      grid.RhoNew(CO + i) = w.RhoNewChunk(i);
+      grid.PNew(CO + i) = w.PNewChunk(i);
+      grid.VXNew(CO + i) = w.VXNewChunk(i);
+      grid.VYNew(CO + i) = w.VYNewChunk(i);
+      grid.FSmokeNew(CO + i) = w.FSmokeNewChunk(i);
+    }
+  }
+  if (metering) result.elapsed_seconds = Seconds(start, Clock::now());
+
+  r.CourantOut = CourantSingle;
+  for (int i = 1; i <= N; ++i) {
+    r.RhoNew(i) = grid.RhoNew(i);
+    r.PNew(i) = grid.PNew(i);
+    r.VXNew(i) = grid.VXNew(i);
+    r.VYNew(i) = grid.VYNew(i);
+    r.FSmokeNew(i) = grid.FSmokeNew(i);
+  }
+  return result;
+}
+
+}  // namespace fluvane
