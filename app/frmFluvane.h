@@ -86,7 +86,16 @@ class frmFluvane : public QWidget {
   void SetUpTwoStateProblem(const TestProblem& t);
   void SetUpSoundWave();
   void ApplySetUp();
+  // The writes of the built-in set-ups into the value, present-cell and parameter controls.
+  void WriteBuiltInSetUpControls();
+  // Clears and repaints the three line plots, density, pressure, velocity.
+  void RepaintLinePlots();
   void ShowProblemSummary();
+  // The summary texts, and whether the title label may take one.
+  QString SoundWaveSummary() const;
+  QString ThreeStateSummary() const;
+  QString TwoStateSummary() const;
+  bool TitleWritable() const;
 
   // ---- the run ----
   void FillGhostCells();

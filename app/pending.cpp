@@ -3,11 +3,8 @@
 
 namespace fluvane {
 
-void frmFluvane::SetUpThreeStateProblem() {}
 void frmFluvane::SetUpTwoStateProblem(const TestProblem& /*t*/) {}
 void frmFluvane::SetUpSoundWave() {}
-void frmFluvane::ApplySetUp() {}
-void frmFluvane::ShowProblemSummary() {}
 void frmFluvane::FillGhostCells() {}
 void frmFluvane::CallSchemeLibrary() {}
 void frmFluvane::UpdateMflopMeter() {}

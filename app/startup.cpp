@@ -12,7 +12,7 @@ frmFluvane::frmFluvane(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Clock> 
                        QWidget* parent)
     : QWidget(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      clock_(clock ? std::move(clock) : std::make_unique<Clock>())) {
+      clock_(clock ? std::move(clock) : std::make_unique<Clock>()) {
   CreateControls();
   ConnectHandlers();
   Form_Initialize();

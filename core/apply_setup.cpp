@@ -1,0 +1,123 @@
+// Implements the rebuild of a problem from the selected-cell list: the list's entries are
+// replayed through the present cell's boxes and Select, which lay the profile between them.
+#include <algorithm>
+#include <cmath>
+
+#include "frmFluvane.h"
+#include "number_text.h"
+
+namespace fluvane {
+
+namespace {
+
+// The running range of one variable over the replayed entries, and the axis it gives: both
+// bounds 5 % of the span out, or 5 % of `flat` when the span is not above 0.
+struct EntryRange {
+  double lo, hi;
+  void Take(double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  void Axis(double flat, double& min_out, double& max_out) const {
+    double margin = 0.05 * (hi - lo);
+    if (!(margin > 0)) margin = 0.05 * flat;
+    max_out = hi + margin;
+    min_out = lo - margin;
+  }
+};
+
+}  // namespace
+
+void frmFluvane::ApplySetUp() {
+  const int n = NGridCells;
+
+  // 1 and 2: arrays, grid, and the background of entries 0 and 1.
+  AllocateArrays();
+  for (int i = 0; i <= n + 1; ++i) {
+    const int e = i < n ? 0 : 1;
+    Rho(i) = SelectedRho(e);
+    P(i) = SelectedP(e);
+    VX(i) = SelectedVX(e);
+    VY(i) = 0;
+    FSmoke(i) = 0;
+    SoundSpeedSq(i) = P(i) * Gamma / Rho(i);
+    SoundSpeed(i) = std::sqrt(SoundSpeedSq(i));
+  }
+  SetSmokeStripes();
+
+  // 4 and 5: the Courant box with two decimals, and the cells box (whose change operation may
+  // regrid and rebuild once more, nested, before this run goes on).
+  txtCourantNumber->SetText(Format(CourantNumber, "#0.0#"));
+  txtNGridCells->SetText(QString::number(n));
+
+  // 6: run bookkeeping.
+  MSelected = n / 2;
+  StoredTime[0] = Time;
+  NGridCellsR = n;
+  Paused = 1;
+  StoredOffset = 0;
+  NStoredStates = 0;
+  MultiplePlots = 0;
+  StoredStateNumber = 0;
+
+  // 7 and 8: replay of the entries.
+  EntryRange rho{SelectedRho(1), SelectedRho(1)};
+  EntryRange p{SelectedP(1), SelectedP(1)};
+  EntryRange vx{SelectedVX(1), SelectedVX(1)};
+  const int count = NSelected;
+  if (count >= 1) {
+    for (int k = 1; k <= count; ++k) {
+      MSelected = SelectedCell(k);
+      txtMSelected->SetText(Format(MSelected, "###0"));
+      txtMSelected_Change();
+
+      PSelected = SelectedP(k);
+      if (P.Has(MSelected)) P(MSelected) = PSelected;
+      p.Take(PSelected);
+      p.Axis(p.hi, PMin, PMax);
+
+      VXSelected = SelectedVX(k);
+      if (VX.Has(MSelected)) VX(MSelected) = VXSelected;
+      vx.Take(VXSelected);
+      vx.Axis(std::sqrt(P(1) * Gamma / Rho(1)), VXMin, VXMax);
+
+      if (VY.Has(MSelected)) VY(MSelected) = 0;
+      if (FSmoke.Has(MSelected)) FSmoke(MSelected) = 0;
+      NGridCellsR = n;
+
+      RhoSelected = SelectedRho(k);
+      if (Rho.Has(MSelected)) Rho(MSelected) = RhoSelected;
+      rho.Take(RhoSelected);
+      rho.Axis(rho.hi, RhoMin, RhoMax);
+
+      txtPressure->SetText(Format(PSelected, "0.0000##"));
+      txtPressure_Change();
+      txtDensity->SetText(Format(RhoSelected, "#0.0000##"));
+      txtDensity_Change();
+      txtVelocity->SetText(Format(VXSelected, "#0.0000##"));
+      txtVelocity_Change();
+
+      cmdSelect_Click();
+    }
+    txtNPeriods->SetText(GeneralText(Periods));
+    txtNPeriods_Change();
+    txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
+    txtNPlotsPerPeriod_Change();
+  }
+
+  // 9 to 12: first time step, time scales, stored state 0, summary.
+  double dtmin = DX / SoundSpeed0;
+  for (int i = 0; i <= n + 1; ++i) {
+    SoundSpeedSq(i) = P(i) * Gamma / Rho(i);
+    SoundSpeed(i) = std::sqrt(SoundSpeedSq(i));
+    const double s = std::max(std::abs(VX(i) + SoundSpeed(i)), std::abs(VX(i) - SoundSpeed(i)));
+    const double t = (X(i + 1) - X(i)) / s;
+    if (t < dtmin && t > 0) dtmin = t;
+  }
+  DTime = CourantNumber * 0.1 * dtmin;
+  SetTimeScales();
+  StoreState(0);
+  ShowProblemSummary();
+}
+
+}  // namespace fluvane
