@@ -1,0 +1,77 @@
+//! \file brevis_kernel.h
+//! \brief The Brevis step of one chunk: PPM reconstruction, a MUSCL-Hancock half-step
+//!        predictor on the parabolic edge values, HLLC fluxes and a conservative update.
+//!        It carries density, both velocities and pressure, and no smoke.
+//!
+//! REFERENCES:
+//!   CW84: P. Colella and P. R. Woodward, J. Comput. Phys. 54, 174-201 (1984).
+//!   Toro: E. F. Toro, "Riemann Solvers and Numerical Methods for Fluid Dynamics", 3rd ed.
+//!         (2009), sec 10.4 (HLLC) and 14.4 (MUSCL-Hancock).
+#pragma once
+
+#include "kernels/eulerian_hancock.h"
+#include "kernels/eulerian_reconstruct.h"
+#include "kernels/eulerian_update.h"
+#include "kernels/hllc.h"
+#include "kernels/kernel_math.h"
+
+namespace fluvane::kern {
+
+//! Per-call cost before the passes: the gas test, the guards and the gas constants.
+inline const FlopTally kBrevisSetupCost{.add = 2, .mul = 1, .div = 2, .merge = 1};
+
+//! Advances cells 1..c.n by k.dt. Returns the larger of courant and the chunk's Courant
+//! number; adds the operations it performed to tally. Leaves the results untouched for input
+//! it cannot use (no cells, fewer than kStencil ghost cells, gamma not above 1).
+template <typename Real>
+Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real courant,
+                FlopTally& tally) {
+  constexpr int kNV = 4;
+  const bool gas = k.gamma > Real(1);
+  if (!gas || c.n < 1 || c.nbdy < kStencil) {
+    tally.merge += 1;  // the gas test
+    return courant;
+  }
+  Real rho_min, p_min;
+  PositiveGuards(k, rho_min, p_min);
+  const Real gm1 = k.gamma - Real(1);
+  const Real igm1 = Real(1) / gm1;
+  const HllcGas<Real> gas_consts{k.gamma, igm1, (k.gamma + Real(1)) / (Real(2) * k.gamma)};
+  tally += kBrevisSetupCost;
+  tally += kGuardCost;
+
+  EulerWork<Real, kNV> w;
+  Real flux[kNV][kWorkLen];
+  for (int offset = 0; offset < c.n; offset += kMaxPassCells) {
+    const int cells = c.n - offset < kMaxPassCells ? c.n - offset : kMaxPassCells;
+    // --- Step 1: load; Courant number of the cells as received ---
+    LoadPass(c, offset, cells, k.dt, rho_min, p_min, w);
+    courant = PassCourant(w, cells, k.gamma, courant);
+    // --- Step 2: limited parabolas (CW84 sec 1) ---
+    ReconstructPass(cells, k.gamma, w, tally);
+    // --- Step 3: half-step edge values (Toro sec 14.4) ---
+    HancockPass(cells, k.gamma, rho_min, p_min, w);
+    // --- Step 4: HLLC fluxes at the edges kStencil - 1/2 .. cells + kStencil - 1/2 ---
+    for (int i = kStencil - 1; i < cells + kStencil; ++i) {
+      const HllcState<Real> wl{w.qr[kVarRho][i], w.qr[kVarU][i], w.qr[kVarP][i],
+                               w.qr[kVarVy][i]};
+      const HllcState<Real> wr{w.ql[kVarRho][i + 1], w.ql[kVarU][i + 1], w.ql[kVarP][i + 1],
+                               w.ql[kVarVy][i + 1]};
+      const HllcFlux<Real> f = SolveHllc(wl, wr, gas_consts);
+      flux[kFluxMass][i] = f.mass;
+      flux[kFluxMomX][i] = f.mom_x;
+      flux[kFluxMomY][i] = f.mom_y;
+      flux[kFluxEnergy][i] = f.energy;
+    }
+    // --- Step 5: conservative update ---
+    UpdatePass(c, offset, cells, w, flux, gm1, igm1, rho_min, p_min);
+    tally += kLoadCostPerCell.Times(cells + 2 * kStencil);
+    tally += kCourantCostPerCell.Times(cells);
+    tally += kHancockCostPerCell.Times(cells + 2);
+    tally += kHllcCost.Times(cells + 1);
+    tally += kUpdateCostPerCell.Times(cells);
+  }
+  return courant;
+}
+
+}  // namespace fluvane::kern
