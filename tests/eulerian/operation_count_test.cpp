@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "brevis/brevis_kernel.h"
+#include "lentis32/lentis32_kernel.h"
 #include "eulerian_grid.h"
 #include "support/counted_real.h"
 
@@ -68,7 +69,8 @@ TEST_P(OperationCount, HandTallyEqualsCountedOperations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Eulerian, OperationCount,
-    ::testing::Values(CountCase{"Brevis", kern::BrevisStep<Real>, false}),
+    ::testing::Values(CountCase{"Lentis32", kern::Lentis32Step<Real>, true},
+                      CountCase{"Brevis", kern::BrevisStep<Real>, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,105 @@
+//! \file eulerian_trace.h
+//! \brief Characteristic tracing in the Eulerian frame: the time-averaged states on both
+//!        edges of a cell, from the averages of its parabolas over the domains of dependence
+//!        of the three characteristic families.
+//!
+//! REFERENCES:
+//!   CW84: P. Colella and P. R. Woodward, J. Comput. Phys. 54, 174-201 (1984), sec 3
+//!         (direct Eulerian formulation) and eq 1.12 (averages of the parabola).
+//!   MC02: G. H. Miller and P. Colella, J. Comput. Phys. 183, 26-82 (2002), sec 4.2
+//!         (the reference state and the characteristic projection in primitive variables).
+//!
+//! For the right edge of a cell (the left state of the interface i+1/2) only waves moving
+//! right reach the edge within the step. The reference state is the average over the
+//! domain of the fastest one, u + c; each slower family that also moves right corrects it by
+//! its own amplitude (CW84 eq 3.5-3.7): W = W_ref - sum_k [l_k . (W_ref - W_k)] r_k, with the
+//! left and right eigenvectors of the primitive system (rho, u, p) at the cell average. The
+//! passive variables (transverse velocity, smoke) move with u. The left edge mirrors this.
+#pragma once
+
+#include "kernels/eulerian_reconstruct.h"
+#include "kernels/kernel_math.h"
+#include "kernels/ppm_interp.h"
+
+namespace fluvane::kern {
+
+//! Time-averaged states on the two edges of each cell: tl is the left state of the
+//! interface at the cell's right edge, tr the right state of the interface at its left edge.
+template <typename Real, int NV>
+struct TraceStates {
+  Real tl[NV][kWorkLen];
+  Real tr[NV][kWorkLen];
+};
+
+//! Cost of one cell with NV variables (three of them the gas variables, the rest passive).
+inline constexpr FlopTally kTraceCellOps{.add = 22, .mul = 22, .div = 3, .merge = 14,
+                                         .sqrt = 1};
+
+template <typename Real, int NV>
+inline void TracePass(int cells, Real gamma, Real rho_min, Real p_min,
+                      const EulerWork<Real, NV>& w, TraceStates<Real, NV>& t,
+                      FlopTally& tally) {
+  for (int k = kStencil - 1; k <= cells + kStencil; ++k) {
+    const Real rho = w.q[kVarRho][k], u = w.q[kVarU][k], p = w.q[kVarP][k];
+    const Real dtdx = w.dtdx[k];
+    Parabola<Real> a[NV];
+    for (int v = 0; v < NV; ++v) a[v] = MakeParabola(w.ql[v][k], w.q[v][k], w.qr[v][k]);
+    const Real c = Sqrt(gamma * p / rho);
+    const Real ic = Real(1) / c;
+    const Real ic2 = ic * ic;
+    const Real half_ic2 = Real(0.5) * ic2;
+    const Real half_rho_ic = Real(0.5) * rho * ic;
+    const Real c_over_rho = c / rho;   // r_(+-) = (1, +-c/rho, c^2)
+    const Real csq = c * c;
+    const Real u_minus_c = u - c;
+    const Real u_plus_c = u + c;
+
+    // --- Right edge: families moving right, fractions of the cell they sweep ---
+    const Real y_m = Max(u_minus_c, Real(0)) * dtdx;
+    const Real y_0 = Max(u, Real(0)) * dtdx;
+    const Real y_p = Max(u_plus_c, Real(0)) * dtdx;
+    const Real rho_ref = AverageRightPart(a[kVarRho], y_p);
+    const Real u_ref = AverageRightPart(a[kVarU], y_p);
+    const Real p_ref = AverageRightPart(a[kVarP], y_p);
+    const Real u_m = AverageRightPart(a[kVarU], y_m);
+    const Real p_m = AverageRightPart(a[kVarP], y_m);
+    const Real rho_0 = AverageRightPart(a[kVarRho], y_0);
+    const Real p_0 = AverageRightPart(a[kVarP], y_0);
+    // Amplitudes l_k . (W_ref - W_k) of the slower families (MC02 eq 89).
+    const Real beta_m = Select(u_minus_c > Real(0),
+                               half_ic2 * (p_ref - p_m) - half_rho_ic * (u_ref - u_m), Real(0));
+    const Real beta_0 = Select(u > Real(0), (rho_ref - rho_0) - (p_ref - p_0) * ic2, Real(0));
+    t.tl[kVarRho][k] = Max(rho_ref - beta_m - beta_0, rho_min);
+    t.tl[kVarU][k] = u_ref + beta_m * c_over_rho;
+    t.tl[kVarP][k] = Max(p_ref - beta_m * csq, p_min);
+    for (int v = kVarVy; v < NV; ++v) t.tl[v][k] = AverageRightPart(a[v], y_0);
+
+    // --- Left edge: families moving left ---
+    const Real z_m = Max(-u_minus_c, Real(0)) * dtdx;
+    const Real z_0 = Max(-u, Real(0)) * dtdx;
+    const Real z_p = Max(-u_plus_c, Real(0)) * dtdx;
+    const Real rho_ref_l = AverageLeftPart(a[kVarRho], z_m);
+    const Real u_ref_l = AverageLeftPart(a[kVarU], z_m);
+    const Real p_ref_l = AverageLeftPart(a[kVarP], z_m);
+    const Real u_p = AverageLeftPart(a[kVarU], z_p);
+    const Real p_p = AverageLeftPart(a[kVarP], z_p);
+    const Real rho_0_l = AverageLeftPart(a[kVarRho], z_0);
+    const Real p_0_l = AverageLeftPart(a[kVarP], z_0);
+    const Real beta_p = Select(u_plus_c < Real(0),
+                               half_ic2 * (p_ref_l - p_p) + half_rho_ic * (u_ref_l - u_p),
+                               Real(0));
+    const Real beta_0_l = Select(u < Real(0), (rho_ref_l - rho_0_l) - (p_ref_l - p_0_l) * ic2,
+                                 Real(0));
+    t.tr[kVarRho][k] = Max(rho_ref_l - beta_p - beta_0_l, rho_min);
+    t.tr[kVarU][k] = u_ref_l - beta_p * c_over_rho;
+    t.tr[kVarP][k] = Max(p_ref_l - beta_p * csq, p_min);
+    for (int v = kVarVy; v < NV; ++v) t.tr[v][k] = AverageLeftPart(a[v], z_0);
+  }
+  const std::int64_t n = cells + 2;
+  tally += kTraceCellOps.Times(n);
+  tally += kMakeParabolaOps.Times(NV * n);
+  tally += kAverageRightPartOps.Times((7 + (NV - 3)) * n);
+  tally += kAverageLeftPartOps.Times((7 + (NV - 3)) * n);
+}
+
+}  // namespace fluvane::kern
