@@ -79,7 +79,7 @@ TEST(ExactRiemann, SeparatingStatesLeaveAVacuumBetweenTwoFans) {
 // The simple wave carries its velocity profile along characteristics: after one crossing it is
 // back, steepened only by the nonlinear speed difference, and mass is kept.
 TEST(SimpleWave, KeepsMassAndTheLeftGoingInvariant) {
-  const SimpleWave wave(0.01, 1.4);
+  const SimpleWave wave(0.01, 1, 1.4);
   double mass0 = 0.0, mass1 = 0.0;
   const int n = 64;
   for (int i = 0; i < n; ++i) {

@@ -88,10 +88,10 @@ void SetUpTwoState(GasGrid& g, const TestProblem& t) {
 
 double JumpEdge(const GasGrid& g, const TestProblem& t) { return g.X(JumpCell(g, t) + 1); }
 
-void SetUpSimpleWave(GasGrid& g, double a) {
+void SetUpSimpleWave(GasGrid& g, double a, int n) {
   g.MnBdry = g.MxBdry = kBoundaryPeriodic;
   UniformGrid(g, 0.0, 1.0);
-  const SimpleWave wave(a, g.Gamma);
+  const SimpleWave wave(a, n, g.Gamma);
   for (int i = 1; i <= g.N; ++i) {
     const SimpleWave::Conserved c = wave.CellAverage(g.X(i), g.X(i + 1), 0.0);
     g.Rho(i) = c.mass;
@@ -204,6 +204,22 @@ double L1Density(const GasGrid& g, const std::vector<double>& reference) {
   return sum / g.N;
 }
 
+namespace {
+
+std::vector<double> ExactAverages(const GasGrid& g, const TestProblem& t) {
+  const ExactRiemann exact({t.RhoL, t.UxL, t.PL}, {t.RhoR, t.UxR, t.PR}, g.Gamma);
+  return CellAverageDensities(exact, JumpEdge(g, t), t.TStop, g.Edges());
+}
+
+}  // namespace
+
+double StandingStateL1(int test_number, int N) {
+  const TestProblem& t = kTestProblems[test_number - 1];
+  GasGrid g(N);
+  SetUpTwoState(g, t);
+  return L1Density(g, ExactAverages(g, t));
+}
+
 TestRun RunTestProblem(SchemeCaller& caller, const std::string& scheme, int test_number, int N) {
   const TestProblem& t = kTestProblems[test_number - 1];
   GasGrid g(N);
@@ -211,8 +227,7 @@ TestRun RunTestProblem(SchemeCaller& caller, const std::string& scheme, int test
   TestRun run;
   run.report = RunTo(g, caller, scheme, t.TStop);
   if (!run.report.reached) return run;
-  const ExactRiemann exact({t.RhoL, t.UxL, t.PL}, {t.RhoR, t.UxR, t.PR}, g.Gamma);
-  run.l1 = L1Density(g, CellAverageDensities(exact, JumpEdge(g, t), t.TStop, g.Edges()));
+  run.l1 = L1Density(g, ExactAverages(g, t));
   return run;
 }
 

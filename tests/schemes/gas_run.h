@@ -54,9 +54,9 @@ void SetUpTwoState(GasGrid& g, const TestProblem& t);
 // The jump position the grid really has, X(M+1).
 double JumpEdge(const GasGrid& g, const TestProblem& t);
 
-// Sets up the exact simple wave of amplitude a (simple_wave.h) on a periodic uniform grid of
+// Sets up the exact simple wave of amplitude a and harmonic n (simple_wave.h) on a periodic uniform grid of
 // [0, 1], each cell holding the average mass, momentum and energy of the wave.
-void SetUpSimpleWave(GasGrid& g, double a);
+void SetUpSimpleWave(GasGrid& g, double a, int n);
 
 struct RunReport {
   bool reached = false;         // ran to the stop time
@@ -81,5 +81,9 @@ struct TestRun {
   double l1 = 0.0;
 };
 TestRun RunTestProblem(SchemeCaller& caller, const std::string& scheme, int test_number, int N);
+
+// The L1 density error at the stop time of the initial cells left as they are: what a step
+// that moves nothing would score.
+double StandingStateL1(int test_number, int N);
 
 }  // namespace fluvane::testing

@@ -8,7 +8,7 @@
 namespace fluvane::testing {
 
 GasState SimpleWave::At(double x, double t) const {
-  const double k = 2.0 * std::numbers::pi;
+  const double k = 2.0 * std::numbers::pi * n_;
   const double beta = 0.5 * (gamma_ + 1.0);
   // Foot xi of the characteristic through (x, t): Newton on xi + (1 + beta u(xi)) t = x.
   double xi = x - t;
