@@ -29,9 +29,6 @@ void frmFluvane::cmdGetTitle_Click() {}
 void frmFluvane::cmdDocumentation_Click() {}
 void frmFluvane::cmdWriteSetUp_Click() {}
 void frmFluvane::cmdReadSetUp_Click() {}
-void frmFluvane::pctDensityPlot_Paint() {}
-void frmFluvane::pctPressurePlot_Paint() {}
-void frmFluvane::pctVelocityPlot_Paint() {}
 void frmFluvane::pctSpaceTime_Paint() {}
 void frmFluvane::pctSpaceTime_Click() {}
 void frmFluvane::pctSpaceTime_DblClick() {}
