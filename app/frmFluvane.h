@@ -15,12 +15,11 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "gdi.h"
+#include "schemecall/scheme_call.h"
 
 class QTimer;
 
 namespace fluvane {
-
-class SchemeCaller;
 
 // An 8-bit bottom-up gray bitmap: the bitmap info with its 256-entry gray colour table first,
 // so that the record itself is handed over as the bitmap info, then its handles.
@@ -50,6 +49,11 @@ class frmFluvane : public QWidget {
   Dialogs& Prompts() { return *dialogs_; }
   Clock& SystemClock() { return *clock_; }
   QTimer* Metronome() { return tmrMetronome; }
+  // Loads the scheme libraries from this folder from now on (tests use stand-ins); empty: the
+  // program's own folder.
+  void SetSchemeLibraryFolder(const std::string& folder) {
+    scheme_caller_ = std::make_unique<SchemeCaller>(folder);
+  }
 
   // ---- start-up and shutdown ----
   void Form_Initialize();
@@ -102,6 +106,19 @@ class frmFluvane : public QWidget {
   void CallSchemeLibrary();
   void UpdateMflopMeter();
   void tmrMetronome_Timer();
+  // One time step of the tick: attempts with the Courant retry, copy-back with the floors,
+  // time-step adaptation and the plot instant. False when the run stopped or was paused.
+  bool TakeOneStep();
+  // The tick's steps: N \ 30, or about 0.1 time units in sound-wave mode; 1 to kMaxStepsPerTick.
+  int StepsPerTick() const;
+  static constexpr int kMaxStepsPerTick = 10000;
+  // Attempts of one step before the run is paused because the Courant number stays >= 1.
+  static constexpr int kMaxCourantAttempts = 100;
+  // Pauses the run and tells the student why (a failed library call, a step that cannot be
+  // taken); the cells keep the last good state.
+  void StopRunWithMessage(const QString& text);
+  // Copies stored state k into the live cells 0 to N+1.
+  void LoadStoredState(int k);
   void cmdBegin_Click();
   void cmdPause_Click();
   void cmdContinue_Click();
@@ -141,6 +158,7 @@ class frmFluvane : public QWidget {
   void lstGrayVariable_Click();
   void txtStoredStateNumber_Change();
   void vsbStoredStateNumber_Change();
+  void vsbStoredStateNumber_Scroll();
 
   // ---- editing ----
   void cmdSelect_Click();
@@ -275,6 +293,15 @@ class frmFluvane : public QWidget {
   GrayDib SmallDib;
   GrayDib BigDib;
 
+  // The step attempt's results: new state of cells 1 to N (sized with the grid, once per
+  // problem), the library's Courant number and its operation counters.
+  BoundedArray<double> RhoNew, PNew, VXNew;
+  double CourantOut = 0;
+  std::array<std::int32_t, 8> FlopCounts{};
+  SchemeCallResult LastSchemeCall;
+  // Whether the store holds a state 0 of the present problem (Restart brings it back).
+  bool HaveStoredStart = false;
+
   // ======================= controls =======================
   CommandButton *cmdNumericalScheme, *cmdTest1, *cmdTest2, *cmdTest3, *cmdTest4, *cmdTest5,
       *cmdTest6, *cmdTest7, *cmdTest8, *cmdBegin, *cmdDocumentation, *cmdRestart, *cmdContinue,
@@ -304,7 +331,7 @@ class frmFluvane : public QWidget {
 
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Clock> clock_;
-  std::shared_ptr<SchemeCaller> scheme_caller_;  // made on the first library call
+  std::unique_ptr<SchemeCaller> scheme_caller_;
   bool unloaded_ = false;
   bool in_tick_ = false;
 };

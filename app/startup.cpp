@@ -12,7 +12,8 @@ frmFluvane::frmFluvane(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Clock> 
                        QWidget* parent)
     : QWidget(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      clock_(clock ? std::move(clock) : std::make_unique<Clock>()) {
+      clock_(clock ? std::move(clock) : std::make_unique<Clock>()),
+      scheme_caller_(std::make_unique<SchemeCaller>()) {
   CreateControls();
   ConnectHandlers();
   Form_Initialize();

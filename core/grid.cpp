@@ -29,6 +29,7 @@ void frmFluvane::SizeStoredArrays(bool keep) {
     else a->Resize(0, hi);
   }
   if (static_cast<int>(StoredTime.size()) < NStateSlots) StoredTime.resize(NStateSlots, 0.0);
+  if (!keep) HaveStoredStart = false;
 }
 
 void frmFluvane::SizeCellArrays() {

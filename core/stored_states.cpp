@@ -43,6 +43,7 @@ void frmFluvane::StoreState(int k) {
     StoredRPlus(b + i) = static_cast<float>(StoredRPlus(b + i) - m_plus);
     StoredRMinus(b + i) = static_cast<float>(StoredRMinus(b + i) - m_minus);
   }
+  if (k == 0) HaveStoredStart = true;
 }
 
 void frmFluvane::Widen(double v, double& lo, double& hi, bool clamp_at_zero) {

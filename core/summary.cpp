@@ -16,8 +16,8 @@ const QString kWideSep = ",       "; // a comma and seven blanks
 // Left edge of an entry's cell; an entry whose cell lies off the grid (a set-up file checks no
 // range) reads the nearest edge instead of memory that is not there.
 double EdgeOf(const frmFluvane& w, int entry) {
-  if (!w.SelectedCell.Has(entry) || w.X.Empty()) return 0.0;
-  const int cell = std::clamp(w.SelectedCell(entry), w.X.Lo(), w.X.Hi());
+  if (!w.SelectedCell.Has(entry) || !w.X.Has(w.NGridCells + 1) || !w.X.Has(1)) return 0.0;
+  const int cell = std::clamp(w.SelectedCell(entry), 1, w.NGridCells + 1);
   return w.X(cell);
 }
 

@@ -1,0 +1,389 @@
+// The run: Begin, Pause, Continue, Restart and the metronome's tick with its time-step control,
+// driven through a stand-in scheme library whose answers each test sets, and once through the
+// real library to the automatic stop.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "number_text.h"
+#include "support/window_fixture.h"
+
+namespace fluvane {
+namespace {
+
+// The stand-in library's controls, reached through the same handle the window loads.
+struct Fake {
+  double* courant_values;
+  int* courant_count;
+  int* calls;
+  int* override_values;
+  double *rho, *p, *vx, *vy, *smoke;
+
+  static Fake& Get() {
+    static Fake f = [] {
+      const std::string path = std::string(FAKE_SCHEME_FOLDER) + "/libcorva64.so";
+      void* h = dlopen(path.c_str(), RTLD_NOW);
+      if (!h) ADD_FAILURE() << dlerror();
+      auto sym = [h](const char* name) { return h ? dlsym(h, name) : nullptr; };
+      return Fake{static_cast<double*>(sym("fake_courant_values")),
+                  static_cast<int*>(sym("fake_courant_count")),
+                  static_cast<int*>(sym("fake_calls")),
+                  static_cast<int*>(sym("fake_override")),
+                  static_cast<double*>(sym("fake_rho")),
+                  static_cast<double*>(sym("fake_p")),
+                  static_cast<double*>(sym("fake_vx")),
+                  static_cast<double*>(sym("fake_vy")),
+                  static_cast<double*>(sym("fake_smoke"))};
+    }();
+    return f;
+  }
+  void Reset() {
+    *courant_count = 0;
+    *calls = 0;
+    *override_values = 0;
+  }
+  void Courants(std::initializer_list<double> values) {
+    int k = 0;
+    for (double v : values) courant_values[k++] = v;
+    *courant_count = k;
+    *calls = 0;
+  }
+};
+
+class RunTest : public testing::WindowTest {
+ protected:
+  void SetUp() override {
+    MakeWindow();
+    fake = &Fake::Get();
+    ASSERT_NE(fake->calls, nullptr);
+    fake->Reset();
+    w->SetSchemeLibraryFolder(FAKE_SCHEME_FOLDER);
+  }
+  Fake* fake = nullptr;
+};
+
+TEST_F(RunTest, StepsPerTick) {
+  struct Case { int n; int sound; double rho_max; double dtime; int steps; };
+  const Case cases[] = {{400, 0, 1.05, 1e-3, 13},  {29, 0, 1.05, 1e-3, 1},
+                        {5000, 0, 1.05, 1e-3, 166}, {400, 1, 1.05, 0.0004, 250},
+                        {400, 1, 1.08, 0.0004, 13}, {400, 1, 1.05, 0.3, 1},
+                        {400, 1, 1.05, 0.0, 1},
+                        {400, 1, 1.05, 1e-300, frmFluvane::kMaxStepsPerTick}};
+  for (const Case& c : cases) {
+    w->NGridCells = c.n;
+    w->SoundWaveMode = c.sound;
+    w->RhoMax = c.rho_max;
+    w->DTime = c.dtime;
+    EXPECT_EQ(w->StepsPerTick(), c.steps) << c.n << " " << c.dtime;
+  }
+}
+
+TEST_F(RunTest, BeginStoresStateZeroAndStartsTheRun) {
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->Paused, 0);
+  EXPECT_EQ(w->NStoredStates, 1);
+  EXPECT_EQ(w->StoredOffset, 402);
+  EXPECT_EQ(w->cmdNumericalScheme->Caption(), "Corva");
+  EXPECT_EQ(w->PMin, 0.0);  // ranges from the data
+  EXPECT_EQ(w->PMax, 1000.0);
+  // Begin again at time 0 stores state 0 afresh.
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->NStoredStates, 1);
+  // Begin at a later time does nothing.
+  w->Time = 0.001;
+  w->NStoredStates = 5;
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->NStoredStates, 5);
+}
+
+TEST_F(RunTest, BeginMirrorsTheVelocityIntoTheEndCells) {
+  w->VX(1) = 0.3;
+  w->VX(400) = -0.2;
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->VX(0), -0.3);
+  EXPECT_EQ(w->VX(401), 0.2);
+  EXPECT_EQ(w->StoredVX(0), -0.3f);
+  w->Paused = 1;
+  w->SoundWaveMode = 1;  // a periodic copy instead
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->VX(0), -0.2);
+  EXPECT_EQ(w->VX(401), 0.3);
+}
+
+TEST_F(RunTest, CourantOfExactlyOneRepeatsTheStepWithASmallerTimeStep) {
+  w->cmdBegin_Click();
+  const double dt = w->DTime;
+  fake->Courants({1.0, 0.9999});
+  ASSERT_TRUE(w->TakeOneStep()) << (prompts->Messages().empty() ? std::string("no message")
+                                                                 : prompts->Messages()[0].toStdString());
+  EXPECT_EQ(*fake->calls, 8);  // two attempts of four chunks
+  EXPECT_DOUBLE_EQ(w->Time, 0.9 * dt);
+}
+
+TEST_F(RunTest, TimeStepAdaptation) {
+  struct Case { double courant; double factor; };
+  const Case cases[] = {{0.9 * 0.85, 1.0}, {0.85, 1.0}, {0.5, 1.025}, {0.95, 0.85 / 0.95}};
+  for (const Case& c : cases) {
+    w->Time = 0;
+    w->cmdBegin_Click();
+    w->DTPlot = 1;
+    w->TimeToNextPlot = 1;
+    w->DTime = 1e-6;
+    fake->Courants({c.courant});
+    ASSERT_TRUE(w->TakeOneStep());
+    EXPECT_DOUBLE_EQ(w->DTime, c.factor * 1e-6) << c.courant;
+  }
+  // Growth never passes the plot interval.
+  w->DTPlot = 1.01e-6;
+  w->DTime = 1e-6;
+  fake->Courants({0.5});
+  w->TakeOneStep();
+  EXPECT_EQ(w->DTime, 1.01e-6);
+}
+
+TEST_F(RunTest, CopyBackAppliesTheFloors) {
+  w->cmdBegin_Click();
+  *fake->override_values = 1;
+  const std::pair<double, double> rho_cases[] = {{0.0, 1e-8}, {-3.0, 1e-8}, {0.5, 0.5}};
+  for (auto [in, out] : rho_cases) {
+    *fake->rho = in;
+    *fake->p = 0;
+    *fake->vx = 5e-9;
+    *fake->vy = -9.9e-9;
+    *fake->smoke = -0.5;
+    ASSERT_TRUE(w->TakeOneStep());
+    EXPECT_EQ(w->Rho(7), out);
+    EXPECT_EQ(w->P(7), 1e-8);
+    EXPECT_EQ(w->VX(7), 0.0);
+    EXPECT_EQ(w->VY(7), 0.0);
+    EXPECT_EQ(w->FSmoke(7), -0.5);  // no floor for the smoke
+  }
+  *fake->vx = -1e-8;  // on the cut itself: kept
+  w->TakeOneStep();
+  EXPECT_EQ(w->VX(7), -1e-8);
+}
+
+TEST_F(RunTest, ResultsThatAreNotNumbersNeverReachTheCells) {
+  w->cmdBegin_Click();
+  const double p7 = w->P(7), t = w->Time;
+  *fake->override_values = 1;
+  *fake->rho = 1;
+  *fake->p = std::nan("");
+  *fake->vx = *fake->vy = *fake->smoke = 0;
+  w->tmrMetronome_Timer();
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(w->P(7), p7);
+  EXPECT_EQ(w->Time, t);
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  EXPECT_TRUE(prompts->Messages()[0].contains("not numbers"));
+}
+
+TEST_F(RunTest, ACourantNumberThatNeverFallsPausesTheRunAfterTheBound) {
+  w->cmdBegin_Click();
+  const double p7 = w->P(7);
+  fake->Courants({5.0});
+  w->tmrMetronome_Timer();
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(*fake->calls, 4 * frmFluvane::kMaxCourantAttempts);
+  EXPECT_EQ(w->P(7), p7);
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  EXPECT_TRUE(prompts->Messages()[0].contains("Corva"));
+  // A NaN Courant number is refused the same way.
+  fake->Courants({std::nan("")});
+  w->Paused = 0;
+  w->tmrMetronome_Timer();
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(prompts->Messages().size(), 2u);
+}
+
+TEST_F(RunTest, UnknownSchemeOrMissingLibraryPausesWithAMessage) {
+  w->cmdBegin_Click();
+  w->SchemeName = "corva";
+  w->tmrMetronome_Timer();
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(w->Time, 0.0);
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  EXPECT_TRUE(prompts->Messages()[0].contains("corva"));
+
+  w->SchemeName = "Brevis";  // not in the stand-ins' folder
+  w->Paused = 0;
+  w->tmrMetronome_Timer();
+  EXPECT_EQ(w->Paused, 1);
+  ASSERT_EQ(prompts->Messages().size(), 2u);
+  EXPECT_TRUE(prompts->Messages()[1].contains("brevis"));
+}
+
+TEST_F(RunTest, PlotInstantStoresWidensAndStopsAtTheStopTime) {
+  w->cmdBegin_Click();
+  w->DTime = 1e-6;
+  w->DTPlot = 1e-6;
+  w->TimeToNextPlot = 1e-6;  // exactly 0 after one step: a plot instant
+  w->TStop = 2.5e-6;
+  fake->Courants({0.8});
+  w->tmrMetronome_Timer();
+  // Plot instants after steps 1, 2 and 3; the third has Time >= TStop and stops the run.
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(w->NStoredStates, 4);
+  EXPECT_EQ(w->StoredStateNumber, 3);
+  EXPECT_EQ(*fake->calls, 3 * 4);  // the rest of the tick's 13 steps skipped
+  EXPECT_DOUBLE_EQ(w->StoredTime[3], 3e-6);
+  EXPECT_LT(w->StoredTime[1], w->StoredTime[2]);
+  EXPECT_EQ(w->vsbStoredStateNumber->Max(), 3);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "3");
+  EXPECT_EQ(w->MultiplePlots, 0);
+}
+
+TEST_F(RunTest, AFullStoreStillWidensAndStops) {
+  w->cmdBegin_Click();
+  w->StoredCapacity = 402 * 2;  // room for states 0 and 1 only
+  w->DTime = 1e-6;
+  w->DTPlot = 1e-6;
+  w->TimeToNextPlot = 1e-6;
+  w->TStop = 3.5e-6;
+  *fake->override_values = 1;
+  *fake->rho = 7.0;  // above the density axis: widened at every plot instant
+  *fake->p = 1;
+  *fake->vx = *fake->vy = *fake->smoke = 0;
+  fake->Courants({0.8});
+  w->tmrMetronome_Timer();
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(w->NStoredStates, 2);
+  EXPECT_EQ(w->StoredOffset, 402 * 2);
+  EXPECT_GE(w->RhoMax, 7.0);
+  EXPECT_NEAR(w->Time, 4e-6, 1e-18);
+}
+
+TEST_F(RunTest, RestartBringsBackStateZeroInSinglePrecision) {
+  w->P(100) = 1 / 1.4;
+  w->cmdBegin_Click();
+  fake->Courants({0.8});
+  *fake->override_values = 1;
+  *fake->rho = 2;
+  *fake->p = 3;
+  *fake->vx = *fake->vy = *fake->smoke = 0;
+  w->tmrMetronome_Timer();
+  ASSERT_GT(w->Time, 0);
+  w->MflopTotal = 5;
+  w->MflopSeconds = 2;
+  w->MflopRate = 2.5;
+  w->cmdRestart_Click();
+  EXPECT_EQ(w->P(100), 0.7142857313156128);
+  EXPECT_EQ(w->Rho(100), 1.0);
+  EXPECT_EQ(w->Time, 0.0);
+  EXPECT_EQ(w->txtTime->Text(), "t=0.0");
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(w->NStoredStates, 1);
+  EXPECT_EQ(w->StoredOffset, 402);
+  EXPECT_EQ(w->TimeToNextPlot, w->DTPlot);
+  EXPECT_EQ(w->MflopTotal, 0.0);
+  EXPECT_EQ(w->MflopSeconds, 0.0);
+  EXPECT_EQ(w->MflopRate, 2.5);
+  EXPECT_EQ(w->vsbStoredStateNumber->Max(), 0);
+  EXPECT_LE(w->DTime, w->DTPlot);
+  // And Begin runs it again from state 0.
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->Paused, 0);
+}
+
+TEST_F(RunTest, RestartWithoutAStartingStateChangesNothing) {
+  w->NGridCells = 400;
+  w->AllocateArrays();  // as a change of the grid in sound-wave mode leaves the store
+  const double t = w->Time;
+  w->cmdRestart_Click();
+  EXPECT_EQ(w->Time, t);
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(prompts->Messages().size(), 1u);
+}
+
+TEST_F(RunTest, RestartRewritesTheCourantBox) {
+  w->CourantNumber = 0.8512345;
+  w->cmdRestart_Click();
+  EXPECT_EQ(w->txtCourantNumber->Text(), "0.851");
+}
+
+TEST_F(RunTest, ContinueWithNothingStoredDoesNothing) {
+  ASSERT_EQ(w->NStoredStates, 0);
+  w->cmdContinue_Click();
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(w->Time, 0.0);
+}
+
+TEST_F(RunTest, ContinueAfterBrowsingBackResumesFromTheNewestState) {
+  w->cmdBegin_Click();
+  w->DTime = 1e-6;
+  w->DTPlot = 1e-6;
+  w->TimeToNextPlot = 1e-6;
+  w->TStop = 1;
+  fake->Courants({0.8});
+  *fake->override_values = 1;
+  *fake->p = 1;
+  *fake->vx = *fake->vy = *fake->smoke = 0;
+  for (int k = 1; k <= 9; ++k) {  // states 1 to 9 with density k
+    *fake->rho = k;
+    ASSERT_TRUE(w->TakeOneStep());
+  }
+  ASSERT_EQ(w->NStoredStates, 10);
+  w->cmdPause_Click();
+  w->vsbStoredStateNumber->SetValue(3);  // browse back
+  EXPECT_EQ(w->Rho(50), 3.0);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "3");
+  w->cmdContinue_Click();
+  EXPECT_EQ(w->Paused, 0);
+  EXPECT_EQ(w->StoredStateNumber, 9);
+  EXPECT_EQ(w->Rho(50), 9.0);
+  EXPECT_DOUBLE_EQ(w->Time, w->StoredTime[9]);
+}
+
+TEST_F(RunTest, ContinueBetweenPlotInstantsKeepsTheNewerCellsAndTheirTime) {
+  w->cmdBegin_Click();
+  w->DTime = 1e-6;
+  w->DTPlot = 1e-5;
+  w->TimeToNextPlot = 1e-5;
+  w->TStop = 1;
+  fake->Courants({0.8});
+  ASSERT_TRUE(w->TakeOneStep());
+  ASSERT_TRUE(w->TakeOneStep());
+  w->cmdPause_Click();
+  const double t = w->Time;
+  w->cmdContinue_Click();
+  EXPECT_EQ(w->Time, t);
+  EXPECT_EQ(w->Paused, 0);
+}
+
+// The start-up problem, run by the real double-precision library from Begin to its automatic
+// stop, one tick at a time.
+TEST(RunWithCorva, StartUpProblemRunsToItsStop) {
+  testing::App();
+  auto dialogs = std::make_unique<ScriptedDialogs>();
+  dialogs->Answer("Pat");
+  ScriptedDialogs* prompts = dialogs.get();
+  frmFluvane w(std::move(dialogs), std::make_unique<FixedClock>());
+  w.Metronome()->stop();
+  w.SetSchemeLibraryFolder("");  // the test program's folder, where the libraries are built
+  w.cmdBegin_Click();
+  int ticks = 0;
+  while (w.Paused == 0 && ticks < 100000) {
+    w.tmrMetronome_Timer();
+    ++ticks;
+  }
+  ASSERT_TRUE(prompts->Messages().empty()) << prompts->Messages()[0].toStdString();
+  EXPECT_EQ(w.Paused, 1);
+  EXPECT_GE(w.Time, w.TStop);
+  EXPECT_LT(w.Time - w.DTPlot, w.TStop);  // the first plot instant at or after TStop
+  // TStop / DTPlot = 600 plot intervals: 601 states (0 to 600) fill the 600 slots, so the last
+  // instant finds no room.
+  EXPECT_EQ(w.NStoredStates, 600);
+  for (int k = 1; k < w.NStoredStates; ++k) EXPECT_GT(w.StoredTime[k], w.StoredTime[k - 1]);
+  for (int i = 0; i < 402 * w.NStoredStates; ++i) {
+    ASSERT_GT(w.StoredRho(i), 0.0f) << i;
+    ASSERT_GT(w.StoredP(i), 0.0f) << i;
+  }
+  // The two blast waves have left the walls: the middle has been reached by both shocks.
+  EXPECT_GT(w.P(100), 1.0);
+  EXPECT_GT(w.P(300), 1.0);
+}
+
+}  // namespace
+}  // namespace fluvane
