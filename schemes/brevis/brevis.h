@@ -2,7 +2,7 @@
  *  \brief Brevis: the short, fast member of the PPM schemes. One explicit step of the
  *         gamma-law gas on a chunk of cells, in single precision: piecewise parabolic
  *         reconstruction (with contact steepening, shock flattening and monotonicity
- *         constraints), a MUSCL-Hancock half-step predictor on the parabolic edge values, the
+ *         constraints), the characteristic-tracing half-step predictor, the
  *         HLLC approximate Riemann solver and a conservative update. It carries no smoke.
  *
  *  Loaded with dlopen from libbrevis.so; BREVIS is its only exported symbol.

@@ -1,16 +1,20 @@
 //! \file brevis_kernel.h
-//! \brief The Brevis step of one chunk: PPM reconstruction, a MUSCL-Hancock half-step
-//!        predictor on the parabolic edge values, HLLC fluxes and a conservative update.
-//!        It carries density, both velocities and pressure, and no smoke.
+//! \brief The Brevis step of one chunk: PPM reconstruction, the characteristic-tracing
+//!        half-step predictor, HLLC fluxes and a conservative update. It carries density,
+//!        both velocities and pressure, and no smoke. It shares the reconstruction and the
+//!        predictor with Lentis32; where Lentis32 iterates the two-shock Riemann solver and
+//!        samples its fans, Brevis takes the non-iterative HLLC flux (fewer operations, and
+//!        the better of the two in strong rarefactions, where the two-shock approximation
+//!        departs from the true fan).
 //!
 //! REFERENCES:
 //!   CW84: P. Colella and P. R. Woodward, J. Comput. Phys. 54, 174-201 (1984).
 //!   Toro: E. F. Toro, "Riemann Solvers and Numerical Methods for Fluid Dynamics", 3rd ed.
-//!         (2009), sec 10.4 (HLLC) and 14.4 (MUSCL-Hancock).
+//!         (2009), sec 10.4 (HLLC).
 #pragma once
 
-#include "kernels/eulerian_hancock.h"
 #include "kernels/eulerian_reconstruct.h"
+#include "kernels/eulerian_trace.h"
 #include "kernels/eulerian_update.h"
 #include "kernels/hllc.h"
 #include "kernels/kernel_math.h"
@@ -41,6 +45,7 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
   tally += kGuardCost;
 
   EulerWork<Real, kNV> w;
+  TraceStates<Real, kNV> t;
   Real flux[kNV][kWorkLen];
   for (int offset = 0; offset < c.n; offset += kMaxPassCells) {
     const int cells = c.n - offset < kMaxPassCells ? c.n - offset : kMaxPassCells;
@@ -49,14 +54,14 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
     courant = PassCourant(w, cells, k.gamma, courant);
     // --- Step 2: limited parabolas (CW84 sec 1) ---
     ReconstructPass(cells, k.gamma, w, tally);
-    // --- Step 3: half-step edge values (Toro sec 14.4) ---
-    HancockPass(cells, k.gamma, rho_min, p_min, w);
+    // --- Step 3: time-averaged edge states by characteristic tracing (CW84 sec 3) ---
+    TracePass(cells, k.gamma, rho_min, p_min, w, t, tally);
     // --- Step 4: HLLC fluxes at the edges kStencil - 1/2 .. cells + kStencil - 1/2 ---
     for (int i = kStencil - 1; i < cells + kStencil; ++i) {
-      const HllcState<Real> wl{w.qr[kVarRho][i], w.qr[kVarU][i], w.qr[kVarP][i],
-                               w.qr[kVarVy][i]};
-      const HllcState<Real> wr{w.ql[kVarRho][i + 1], w.ql[kVarU][i + 1], w.ql[kVarP][i + 1],
-                               w.ql[kVarVy][i + 1]};
+      const HllcState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i],
+                               t.tl[kVarVy][i]};
+      const HllcState<Real> wr{t.tr[kVarRho][i + 1], t.tr[kVarU][i + 1], t.tr[kVarP][i + 1],
+                               t.tr[kVarVy][i + 1]};
       const HllcFlux<Real> f = SolveHllc(wl, wr, gas_consts);
       flux[kFluxMass][i] = f.mass;
       flux[kFluxMomX][i] = f.mom_x;
@@ -67,7 +72,6 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
     UpdatePass(c, offset, cells, w, flux, gm1, igm1, rho_min, p_min);
     tally += kLoadCostPerCell.Times(cells + 2 * kStencil);
     tally += kCourantCostPerCell.Times(cells);
-    tally += kHancockCostPerCell.Times(cells + 2);
     tally += kHllcCost.Times(cells + 1);
     tally += kUpdateCostPerCell.Times(cells);
   }

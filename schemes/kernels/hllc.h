@@ -35,7 +35,7 @@ struct HllcGas {
   Real shock_fac;  //!< (gamma + 1) / (2 gamma), Toro eq 10.69
 };
 
-inline const FlopTally kHllcCost{.add = 31, .mul = 29, .div = 8, .merge = 8, .sqrt = 4};
+inline const FlopTally kHllcCost{.add = 36, .mul = 31, .div = 8, .merge = 11, .sqrt = 4};
 template <typename Real>
 inline HllcFlux<Real> SolveHllc(const HllcState<Real>& wl, const HllcState<Real>& wr,
                                 const HllcGas<Real>& g) {
@@ -78,6 +78,18 @@ inline HllcFlux<Real> SolveHllc(const HllcState<Real>& wl, const HllcState<Real>
   f.mom_x = (f_mass * w.u + w.p) + s_out * d_mom_x;
   f.mom_y = f.mass * w.vy;  // the transverse velocity is carried by the mass flux
   f.energy = (e + w.p) * w.u + s_out * d_energy;
+  // The star pressure p* = p_K + rho_K (S_K - u_K)(S* - u_K) (Toro eq 10.36) turns negative
+  // between two strongly diverging streams. Where the star flux is taken, it is raised to 0:
+  // both the momentum flux (by the lift of p*) and the energy flux (by S* times the lift)
+  // follow, the interface still carries one flux for both neighbours, and near-vacuum
+  // expansions converge as they should.
+  const Real p_star_hllc = w.p + m * (s_star - w.u);
+  const Real lift = Max(p_star_hllc, Real(0)) - p_star_hllc;
+  const bool star_l = s_l < Real(0);
+  const bool star_r = s_r > Real(0);
+  const Real applied = Select(Select(left, star_l, star_r), lift, Real(0));
+  f.mom_x += applied;
+  f.energy += applied * s_star;
   return f;
 }
 
