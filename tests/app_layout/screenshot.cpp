@@ -1,0 +1,33 @@
+// Renders the window as it opens into a PNG file, without a display:
+//   fluvane_screenshot <file.png> [student name]
+// The name prompt is answered with the given name (default "Pat Q. Student").
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+#include <memory>
+
+#include "frmFluvane.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <file.png> [student name]\n", argv[0]);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  auto dialogs = std::make_unique<fluvane::ScriptedDialogs>();
+  dialogs->Answer(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString("Pat Q. Student"));
+  fluvane::frmFluvane window(std::move(dialogs));
+  window.show();
+  QApplication::processEvents();
+
+  const QString path = QString::fromLocal8Bit(argv[1]);
+  if (!window.grab().save(path, "PNG")) {
+    std::fprintf(stderr, "could not write %s\n", argv[1]);
+    return 1;
+  }
+  std::printf("%s: %d x %d pixels\n", argv[1], window.width(), window.height());
+  return 0;
+}
