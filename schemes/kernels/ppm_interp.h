@@ -18,14 +18,14 @@
 //!     Real EdgeValueUniform(q_i, q_ip1, dq_i, dq_ip1)                 CW84 eq 1.9
 //!   Switches (each returns a weight in [0, 1]):
 //!     Real ShockFlag(p_im1, p_ip1, u_im1, u_ip1, shkjmp)             1 in a compressive jump
-//!     Real FlatteningCoefficient(p_im2, p_im1, p_ip1, p_ip2, shock, wavhaf)   CW84 eq A.1-A.2
+//!     Real FlatteningCoefficient(p_im2, p_im1, p_ip1, p_ip2, shock, wavhaf)   CW84 appendix
 //!     Real SecondDifference(q_im1, q_i, q_ip1, d_im1, d_i, d_ip1)    CW84 eq 1.17
 //!     Real ContactFlag(rho_im1, rho_ip1, p_im1, p_ip1, gamma, shock) CW84 eq 1.16 test
 //!     Real SteepeningWeight(q_im1, q_ip1, d2q_im1, d2q_ip1, d_im1, d_i, d_ip1, contact)
 //!                                                                     CW84 eq 1.16, 1.17
 //!   Edge corrections, applied in this order to ql (= q at i-1/2) and qr (= q at i+1/2):
 //!     void SteepenEdges(q_im1, q_ip1, dq_im1, dq_ip1, eta, ql, qr)    CW84 eq 1.15
-//!     void FlattenEdges(q_i, f, ql, qr)                               CW84 eq A.3
+//!     void FlattenEdges(q_i, f, ql, qr)                               CW84 appendix
 //!     void LimitParabola(q_i, ql, qr)                                 CW84 eq 1.10
 //!   The parabola and its averages:
 //!     Parabola<Real> MakeParabola(ql, q_i, qr)                        CW84 eq 1.5
@@ -123,7 +123,7 @@ inline constexpr FlopTally kEdgeValueUniformOps{.add = 3, .mul = 2};
 // --------------------------------------------------------------------------------------------
 
 //! 1 where cell i sits in a compression whose relative pressure jump across its neighbours
-//! exceeds shkjmp, else 0 (the shock test of CW84 eq A.1, with shkjmp in place of epsilon).
+//! exceeds shkjmp, else 0 (the shock test of the CW84 appendix, shkjmp in place of epsilon).
 template <typename Real>
 inline Real ShockFlag(Real p_im1, Real p_ip1, Real u_im1, Real u_ip1, Real shkjmp) {
   const bool steep = Abs(p_ip1 - p_im1) > shkjmp * Min(p_ip1, p_im1);
@@ -132,7 +132,7 @@ inline Real ShockFlag(Real p_im1, Real p_ip1, Real u_im1, Real u_ip1, Real shkjm
 }
 inline constexpr FlopTally kShockFlagOps{.add = 1, .mul = 1, .merge = 4};
 
-//! Flattening weight of cell i (CW84 eq A.1, A.2): the ratio z of the pressure jump across
+//! Flattening weight of cell i (CW84 appendix): the ratio z of the pressure jump across
 //! one neighbour to that across two measures how steep a shock is; the weight ramps from 0 at
 //! wavhaf z = 3/4 to 1 at wavhaf z = 0.85. wavhaf = 1 is CW84; a larger wavhaf flattens more
 //! strongly and reaches cells further from the jump (smaller z); wavhaf = 0 never flattens.
@@ -140,12 +140,12 @@ inline constexpr FlopTally kShockFlagOps{.add = 1, .mul = 1, .merge = 4};
 template <typename Real>
 inline Real FlatteningCoefficient(Real p_im2, Real p_im1, Real p_ip1, Real p_ip2, Real shock,
                                   Real wavhaf) {
-  constexpr double kOmega1 = 0.75;   // (CW84 eq A.1, omega^(1))
-  constexpr double kOmega2 = 10.0;   // (CW84 eq A.1, omega^(2))
+  constexpr double kOmega1 = 0.75;   // (CW84 appendix, omega^(1))
+  constexpr double kOmega2 = 10.0;   // (CW84 appendix, omega^(2))
   constexpr double kTiny = 1e-30;    // keeps a flat far stencil from dividing by zero
   const Real z = Abs(p_ip1 - p_im1) / Max(Abs(p_ip2 - p_im2), Real(kTiny));
   const Real ramp = Real(kOmega2) * (wavhaf * z - Real(kOmega1));
-  return shock * Max(Real(0), Min(Real(1), ramp));                    // (CW84 eq A.2)
+  return shock * Max(Real(0), Min(Real(1), ramp));                    // (CW84 appendix)
 }
 inline constexpr FlopTally kFlatteningCoefficientOps{.add = 3, .mul = 3, .div = 1, .merge = 5};
 
@@ -179,7 +179,7 @@ template <typename Real>
 inline Real SteepeningWeight(Real q_im1, Real q_ip1, Real d2q_im1, Real d2q_ip1, Real d_im1,
                              Real d_i, Real d_ip1, Real contact) {
   constexpr double kEta1 = 20.0;     // (CW84 eq 1.16, eta^(1))
-  constexpr double kEta2 = 0.05;     // (CW84 eq 1.16, eta^(2))
+  constexpr double kEta2 = 0.01;     // (CW84 eq 1.16, eta^(2))
   constexpr double kEpsilon = 0.01;  // (CW84 eq 1.16, epsilon)
   const Real dq = q_ip1 - q_im1;
   const Real h_m = Real(0.5) * (d_im1 + d_i);    // centre distance i-1 .. i
@@ -209,7 +209,7 @@ inline void SteepenEdges(Real q_im1, Real q_ip1, Real dq_im1, Real dq_ip1, Real 
 }
 inline constexpr FlopTally kSteepenEdgesOps{.add = 6, .mul = 4};
 
-//! Flatten towards the cell mean with weight f (CW84 eq A.3).
+//! Flatten towards the cell mean with weight f (CW84 appendix).
 template <typename Real>
 inline void FlattenEdges(Real q_i, Real f, Real& ql, Real& qr) {
   ql = ql + f * (q_i - ql);

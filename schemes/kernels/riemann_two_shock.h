@@ -47,7 +47,7 @@ template <typename Real>
 inline TwoShockParams<Real> MakeTwoShockParams(Real gamma, Real pfloor, Real tol, int max_iter) {
   return {gamma, (gamma + Real(1)) / (Real(2) * gamma), pfloor, tol, max_iter < 1 ? 1 : max_iter};
 }
-// MakeTwoShockParams is set-up work done once per call, not per cell; it is not tallied.
+// MakeTwoShockParams does 1 add, 1 mul and 1 div (a caller that tallies adds them).
 
 template <typename Real>
 struct TwoShockResult {
@@ -66,11 +66,11 @@ inline TwoShockResult<Real> SolveTwoShock(const GasState<Real>& l, const GasStat
                                           const TwoShockParams<Real>& k, FlopTally& tally) {
   constexpr double kSmall = 1e-6;   // keeps the root argument positive for gamma near 1
   TwoShockResult<Real> s;
-  s.csq_l = k.gamma * l.p * l.rho;                                    // (CW84 eq 2.4)
+  s.csq_l = k.gamma * l.p * l.rho;                                    // (CW84 section 2)
   s.csq_r = k.gamma * r.p * r.rho;
   const Real c_l = Sqrt(s.csq_l);
   const Real c_r = Sqrt(s.csq_r);
-  // Acoustic first guess: the linearised star pressure (CW84 eq 2.9 with W = C).
+  // Acoustic first guess: the linearised star pressure (CW84 section 2, with W = C).
   Real pstar = (c_r * l.p + c_l * r.p - c_l * c_r * (r.u - l.u)) / (c_l + c_r);
   pstar = Max(pstar, k.pfloor);
   Real ustar_l = l.u, ustar_r = r.u, z_l = c_l, z_r = c_r, z_sum = c_l + c_r;
@@ -78,22 +78,22 @@ inline TwoShockResult<Real> SolveTwoShock(const GasState<Real>& l, const GasStat
   int it = 0;
   while (it < k.max_iter) {
     ++it;
-    w_l = c_l * Sqrt(Max(Real(1) + k.gp1o2g * (pstar / l.p - Real(1)), Real(kSmall)));  // (eq 2.7)
+    w_l = c_l * Sqrt(Max(Real(1) + k.gp1o2g * (pstar / l.p - Real(1)), Real(kSmall)));  // (CW84 section 2)
     w_r = c_r * Sqrt(Max(Real(1) + k.gp1o2g * (pstar / r.p - Real(1)), Real(kSmall)));
-    ustar_l = l.u - (pstar - l.p) / w_l;                              // (CW84 eq 2.6)
+    ustar_l = l.u - (pstar - l.p) / w_l;                              // (CW84 section 2)
     ustar_r = r.u + (pstar - r.p) / w_r;
     const Real w2_l = w_l * w_l;
     const Real w2_r = w_r * w_r;
     z_l = Real(2) * w2_l * w_l / (w2_l + s.csq_l);                    // (CW84 eq 2.8)
     z_r = Real(2) * w2_r * w_r / (w2_r + s.csq_r);
     z_sum = z_l + z_r;
-    const Real p_new = Max(pstar - z_l * z_r * (ustar_r - ustar_l) / z_sum, k.pfloor);  // (2.8)
+    const Real p_new = Max(pstar - z_l * z_r * (ustar_r - ustar_l) / z_sum, k.pfloor);  // (CW84 eq 2.8)
     const bool done = Abs(p_new - pstar) < k.tol * p_new;
     pstar = p_new;
     if (done) break;
   }
   s.pstar = pstar;
-  s.ustar = (z_l * ustar_l + z_r * ustar_r) / z_sum;                  // (CW84 eq 2.10)
+  s.ustar = (z_l * ustar_l + z_r * ustar_r) / z_sum;                  // (CW84 section 2)
   s.w_l = w_l;
   s.w_r = w_r;
   s.iterations = it;
@@ -108,7 +108,7 @@ inline constexpr FlopTally kSampleTwoShockOps{.add = 12, .mul = 11, .div = 6, .m
 //! The state on the interface x/t = 0 (CW84 section 2): the side is chosen by the sign of u*;
 //! a compressive wave (p* > p) is a shock moving at u -+ W/rho, an expansive one a fan between
 //! the head u -+ c and the tail u* -+ c*, across which the state is interpolated linearly
-//! (CW84 eq 2.13 to 2.15 in spirit).
+//! (as in CW84 section 2).
 template <typename Real>
 inline GasState<Real> SampleTwoShock(const GasState<Real>& l, const GasState<Real>& r,
                                      const TwoShockResult<Real>& s, const TwoShockParams<Real>& k) {
@@ -120,13 +120,13 @@ inline GasState<Real> SampleTwoShock(const GasState<Real>& l, const GasState<Rea
   const Real p_s = Select(left, l.p, r.p);
   const Real w_s = Select(left, s.w_l, s.w_r);
   const Real csq_s = Select(left, s.csq_l, s.csq_r);
-  // Star density from the jump in specific volume across the wave (CW84 eq 2.11).
+  // Star density from the jump in specific volume across the wave (CW84 section 2).
   const Real tau_star = Max(Real(1) / rho_s - (s.pstar - p_s) / (w_s * w_s), Real(kTinyVolume));
   const Real rho_star = Real(1) / tau_star;
   const Real c_s = Sqrt(csq_s) / rho_s;
   const Real c_star = Sqrt(k.gamma * s.pstar * tau_star);
   const bool shock = s.pstar > p_s;
-  const Real head = Select(shock, u_s - sgn * w_s / rho_s, u_s - sgn * c_s);   // (eq 2.12)
+  const Real head = Select(shock, u_s - sgn * w_s / rho_s, u_s - sgn * c_s);   
   const Real tail = Select(shock, head, s.ustar - sgn * c_star);
   const bool outside = sgn * head > Real(0);   // the wave has not reached the interface
   const bool inside_star = sgn * tail < Real(0);

@@ -1,0 +1,49 @@
+//! \file remap_parabolas.h
+//! \brief Parabolas of the Lagrangian cells in the volume coordinate, for the remap onto the
+//!        fixed grid; density gets contact steepening, every variable the step's flattening.
+//!
+//! REFERENCES
+//!   CW84  P. Colella and P. R. Woodward, J. Comput. Phys. 54 (1984) 174-201, sections 1, 3.
+#pragma once
+
+#include "corva/parabola_rows.h"
+
+namespace fluvane::corva {
+
+//! Parabolas of density, velocity, transverse velocity, internal energy per volume, smoke and
+//! total energy per mass for the Lagrangian cells 0 .. n+1, the only ones whose mass can cross
+//! the fixed edges 1 .. n+1.
+template <typename Real>
+inline FlopTally BuildRemapParabolas(const CorvaParams<Real>& k, CorvaWork<Real>& w) {
+  const int lo = 0;
+  const int hi = w.n + 1;
+  FlopTally t = BuildGeometry(w.dx_lag, lo, hi, w);
+  // --- Step 1: contact steepening weights of the density (CW84 eq 1.16, 1.17) ---
+  // The contact test uses the data at the start of the step, whose shocks were flagged.
+  for (int i = lo - 1; i <= hi + 1; ++i) {
+    w.d2_rho[i] = kern::SecondDifference(w.rho_lag[i - 1], w.rho_lag[i], w.rho_lag[i + 1],
+                                         w.dx_lag[i - 1], w.dx_lag[i], w.dx_lag[i + 1]);
+  }
+  for (int i = lo; i <= hi; ++i) {
+    const Real contact =
+        kern::ContactFlag(w.rho[i - 1], w.rho[i + 1], w.p[i - 1], w.p[i + 1], k.gamma, w.shock[i]);
+    w.eta[i] = kern::SteepeningWeight(w.rho_lag[i - 1], w.rho_lag[i + 1], w.d2_rho[i - 1],
+                                      w.d2_rho[i + 1], w.dx_lag[i - 1], w.dx_lag[i],
+                                      w.dx_lag[i + 1], contact);
+  }
+  t += kern::kSecondDifferenceOps.Times(hi - lo + 3);
+  FlopTally per_cell = kern::kContactFlagOps;
+  per_cell += kern::kSteepeningWeightOps;
+  t += per_cell.Times(hi - lo + 1);
+  // --- Step 2: the five parabolas ---
+  const Row<Real>* none = nullptr;
+  t += BuildParabolas(w.rho_lag, w.flat, &w.eta, lo, hi, w, w.par_rho);
+  t += BuildParabolas(w.u_lag, w.flat, none, lo, hi, w, w.par_u);
+  t += BuildParabolas(w.v, w.flat, none, lo, hi, w, w.par_v);
+  t += BuildParabolas(w.eint_lag, w.flat, none, lo, hi, w, w.par_eint);
+  t += BuildParabolas(w.s, w.flat, none, lo, hi, w, w.par_s);
+  t += BuildParabolas(w.energy_lag, w.flat, none, lo, hi, w, w.par_etot);
+  return t;
+}
+
+}  // namespace fluvane::corva
