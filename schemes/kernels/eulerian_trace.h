@@ -39,11 +39,14 @@ template <typename Real, int NV>
 inline void TracePass(int cells, Real gamma, Real rho_min, Real p_min,
                       const EulerWork<Real, NV>& w, TraceStates<Real, NV>& t,
                       FlopTally& tally) {
-  for (int k = kStencil - 1; k <= cells + kStencil; ++k) {
+  const int lo = kStencil - 1, hi = cells + kStencil;
+  Real y_0[kWorkLen], z_0[kWorkLen];  // cell fractions the passive variables sweep
+  for (int k = lo; k <= hi; ++k) {
     const Real rho = w.q[kVarRho][k], u = w.q[kVarU][k], p = w.q[kVarP][k];
     const Real dtdx = w.dtdx[k];
-    Parabola<Real> a[NV];
-    for (int v = 0; v < NV; ++v) a[v] = MakeParabola(w.ql[v][k], w.q[v][k], w.qr[v][k]);
+    const Parabola<Real> a_rho = MakeParabola(w.ql[kVarRho][k], rho, w.qr[kVarRho][k]);
+    const Parabola<Real> a_u = MakeParabola(w.ql[kVarU][k], u, w.qr[kVarU][k]);
+    const Parabola<Real> a_p = MakeParabola(w.ql[kVarP][k], p, w.qr[kVarP][k]);
     const Real c = Sqrt(gamma * p / rho);
     const Real ic = Real(1) / c;
     const Real ic2 = ic * ic;
@@ -56,15 +59,15 @@ inline void TracePass(int cells, Real gamma, Real rho_min, Real p_min,
 
     // --- Right edge: families moving right, fractions of the cell they sweep ---
     const Real y_m = Max(u_minus_c, Real(0)) * dtdx;
-    const Real y_0 = Max(u, Real(0)) * dtdx;
+    y_0[k] = Max(u, Real(0)) * dtdx;
     const Real y_p = Max(u_plus_c, Real(0)) * dtdx;
-    const Real rho_ref = AverageRightPart(a[kVarRho], y_p);
-    const Real u_ref = AverageRightPart(a[kVarU], y_p);
-    const Real p_ref = AverageRightPart(a[kVarP], y_p);
-    const Real u_m = AverageRightPart(a[kVarU], y_m);
-    const Real p_m = AverageRightPart(a[kVarP], y_m);
-    const Real rho_0 = AverageRightPart(a[kVarRho], y_0);
-    const Real p_0 = AverageRightPart(a[kVarP], y_0);
+    const Real rho_ref = AverageRightPart(a_rho, y_p);
+    const Real u_ref = AverageRightPart(a_u, y_p);
+    const Real p_ref = AverageRightPart(a_p, y_p);
+    const Real u_m = AverageRightPart(a_u, y_m);
+    const Real p_m = AverageRightPart(a_p, y_m);
+    const Real rho_0 = AverageRightPart(a_rho, y_0[k]);
+    const Real p_0 = AverageRightPart(a_p, y_0[k]);
     // Amplitudes l_k . (W_ref - W_k) of the slower families (MC02 eq 89).
     const Real beta_m = Select(u_minus_c > Real(0),
                                half_ic2 * (p_ref - p_m) - half_rho_ic * (u_ref - u_m), Real(0));
@@ -72,19 +75,18 @@ inline void TracePass(int cells, Real gamma, Real rho_min, Real p_min,
     t.tl[kVarRho][k] = Max(rho_ref - beta_m - beta_0, rho_min);
     t.tl[kVarU][k] = u_ref + beta_m * c_over_rho;
     t.tl[kVarP][k] = Max(p_ref - beta_m * csq, p_min);
-    for (int v = kVarVy; v < NV; ++v) t.tl[v][k] = AverageRightPart(a[v], y_0);
 
     // --- Left edge: families moving left ---
     const Real z_m = Max(-u_minus_c, Real(0)) * dtdx;
-    const Real z_0 = Max(-u, Real(0)) * dtdx;
+    z_0[k] = Max(-u, Real(0)) * dtdx;
     const Real z_p = Max(-u_plus_c, Real(0)) * dtdx;
-    const Real rho_ref_l = AverageLeftPart(a[kVarRho], z_m);
-    const Real u_ref_l = AverageLeftPart(a[kVarU], z_m);
-    const Real p_ref_l = AverageLeftPart(a[kVarP], z_m);
-    const Real u_p = AverageLeftPart(a[kVarU], z_p);
-    const Real p_p = AverageLeftPart(a[kVarP], z_p);
-    const Real rho_0_l = AverageLeftPart(a[kVarRho], z_0);
-    const Real p_0_l = AverageLeftPart(a[kVarP], z_0);
+    const Real rho_ref_l = AverageLeftPart(a_rho, z_m);
+    const Real u_ref_l = AverageLeftPart(a_u, z_m);
+    const Real p_ref_l = AverageLeftPart(a_p, z_m);
+    const Real u_p = AverageLeftPart(a_u, z_p);
+    const Real p_p = AverageLeftPart(a_p, z_p);
+    const Real rho_0_l = AverageLeftPart(a_rho, z_0[k]);
+    const Real p_0_l = AverageLeftPart(a_p, z_0[k]);
     const Real beta_p = Select(u_plus_c < Real(0),
                                half_ic2 * (p_ref_l - p_p) + half_rho_ic * (u_ref_l - u_p),
                                Real(0));
@@ -93,9 +95,16 @@ inline void TracePass(int cells, Real gamma, Real rho_min, Real p_min,
     t.tr[kVarRho][k] = Max(rho_ref_l - beta_p - beta_0_l, rho_min);
     t.tr[kVarU][k] = u_ref_l - beta_p * c_over_rho;
     t.tr[kVarP][k] = Max(p_ref_l - beta_p * csq, p_min);
-    for (int v = kVarVy; v < NV; ++v) t.tr[v][k] = AverageLeftPart(a[v], z_0);
   }
-  const std::int64_t n = cells + 2;
+  // --- Passive variables: carried by the flow, they see only the family u ---
+  for (int v = kVarVy; v < NV; ++v) {
+    for (int k = lo; k <= hi; ++k) {
+      const Parabola<Real> a = MakeParabola(w.ql[v][k], w.q[v][k], w.qr[v][k]);
+      t.tl[v][k] = AverageRightPart(a, y_0[k]);
+      t.tr[v][k] = AverageLeftPart(a, z_0[k]);
+    }
+  }
+  const std::int64_t n = hi - lo + 1;
   tally += kTraceCellOps.Times(n);
   tally += kMakeParabolaOps.Times(NV * n);
   tally += kAverageRightPartOps.Times((7 + (NV - 3)) * n);
