@@ -10,9 +10,15 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ostream>
 
 #include "pictures.h"
 #include "window_fixture.h"
+
+// Readable texts in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace fluvane {
 namespace {
