@@ -1,0 +1,39 @@
+// Small helpers shared by the editing operations of the window: which cells and list entries
+// exist right now, and reading numbers from the boxes.
+#pragma once
+
+#include <optional>
+
+#include "frmFluvane.h"
+#include "number_text.h"
+
+namespace fluvane::editing {
+
+// A real cell of the present grid whose values the cell arrays hold. The boxes and the mouse
+// may name any number; only these may become the present cell or a control point.
+inline bool IsRealCell(const frmFluvane& w, int m) {
+  return m >= 1 && m <= w.NGridCells && w.Rho.Has(m) && w.P.Has(m) && w.VX.Has(m) &&
+         w.VY.Has(m) && w.FSmoke.Has(m);
+}
+
+// Whether the five list arrays hold entry k.
+inline bool ListHolds(const frmFluvane& w, int k) {
+  return w.SelectedCell.Has(k) && w.SelectedX.Has(k) && w.SelectedRho.Has(k) &&
+         w.SelectedP.Has(k) && w.SelectedVX.Has(k);
+}
+
+// The number in a box's text; nothing for text that is not a number.
+inline std::optional<double> NumberIn(const TextBox* box) {
+  return box ? ParseNumber(box->Text()) : std::nullopt;
+}
+
+// The whole number in a box's text (halves to even); nothing for text that is not a number
+// or lies outside the 32-bit range.
+inline std::optional<int> WholeNumberIn(const TextBox* box) {
+  if (!box) return std::nullopt;
+  const std::optional<int32_t> n = ParseWholeNumber(box->Text());
+  if (!n) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+}  // namespace fluvane::editing

@@ -1,0 +1,122 @@
+// Implements the choice of the present cell: its number box, its scroll bar and the mouse
+// picks in the three line plots. Each shows the chosen cell's live values in the value boxes;
+// the box and the picks repaint the plots to move the present-cell mark.
+#include "editing_common.h"
+
+namespace fluvane {
+
+namespace {
+
+// Loads the present cell's values and writes them into the value boxes, each with its pattern.
+void ShowPresentValues(frmFluvane& w, const char* rho_pattern, const char* p_pattern,
+                       const char* vx_pattern, bool pressure_first) {
+  const int m = w.MSelected;
+  auto show_pressure = [&] {
+    w.PSelected = w.P(m);
+    w.txtPressure->SetText(Format(w.PSelected, p_pattern));
+  };
+  if (pressure_first) show_pressure();
+  w.RhoSelected = w.Rho(m);
+  w.txtDensity->SetText(Format(w.RhoSelected, rho_pattern));
+  if (!pressure_first) show_pressure();
+  w.VXSelected = w.VX(m);
+  w.txtVelocity->SetText(Format(w.VXSelected, vx_pattern));
+}
+
+// The last cell i in 1 to N whose left edge X(i) lies at or left of x, by bisection over the
+// ascending edges; 0 when there is none.
+int CellAtOrLeftOf(const frmFluvane& w, double x) {
+  int found = 0;
+  int a = 1;
+  int b = w.NGridCells;
+  while (a <= b) {
+    const int mid = a + (b - a) / 2;
+    if (w.X(mid) <= x) {
+      found = mid;
+      a = mid + 1;
+    } else {
+      b = mid - 1;
+    }
+  }
+  return found;
+}
+
+// A click into a line plot picks the cell under the pointer; only x matters. The picture's
+// left border is x = 0, and its width spans the grid.
+void PickCell(frmFluvane& w, const PictureBox* picture, double x_event) {
+  const int n = w.NGridCells;
+  if (!picture || n < 1 || !w.X.Has(1) || !w.X.Has(n + 1)) return;
+  const double scale = picture->ScaleWidth() / (w.X(n + 1) - w.X(1));
+  const double x = x_event / scale;
+  int m = CellAtOrLeftOf(w, x);
+  // Left of the grid (or a picture without width) picks the first cell rather than none.
+  if (m < 1) m = 1;
+  if (!editing::IsRealCell(w, m)) return;
+
+  w.MSelected = m;
+  w.RhoSelected = w.Rho(m);
+  w.PSelected = w.P(m);
+  w.VXSelected = w.VX(m);
+  w.txtDensity->SetText(Format(w.RhoSelected, "##0.0####"));
+  w.txtPressure->SetText(Format(w.PSelected, "##0.0####"));
+  w.txtVelocity->SetText(Format(w.VXSelected, "##0.0####"));
+  w.txtMSelected->SetText(Format(w.MSelected, "###0"));
+  w.pctDensityPlot_Paint();
+  w.pctPressurePlot_Paint();
+  w.pctVelocityPlot_Paint();
+}
+
+}  // namespace
+
+void frmFluvane::hsbMSelected_Change() {
+  MSelectedScrolling = 1;
+  // The bar's range is the grid's cells; a value outside it (a range not yet set for this
+  // grid) names no cell and is not taken.
+  const int m = hsbMSelected->Value();
+  if (editing::IsRealCell(*this, m)) {
+    MSelected = m;
+    if (MSelectedTyping == 0) txtMSelected->SetText(Format(MSelected, "###0"));
+    ShowPresentValues(*this, "##0.0####", "##0.0####", "##0.0####", false);
+  }
+  MSelectedScrolling = 0;
+}
+
+void frmFluvane::txtMSelected_Change() {
+  const std::optional<double> typed = editing::NumberIn(txtMSelected);
+  if (!typed || !(*typed > 0)) return;
+  // A number that names no cell of the grid (0.4 rounds to 0; beyond N) is ignored like any
+  // text that is not a cell number: the student may still be typing it.
+  const std::optional<int> m = editing::WholeNumberIn(txtMSelected);
+  if (!m || !editing::IsRealCell(*this, *m)) return;
+
+  MSelectedTyping = 1;
+  MSelected = *m;
+  if (MSelectedScrolling == 0 && hsbMSelected->Value() != MSelected)
+    hsbMSelected->SetValue(MSelected);
+  ShowPresentValues(*this, "#0.00####", "0.0000##", "#0.00####", true);
+  if (MultiplePlots == 0) {
+    pctDensityPlot->Cls();
+    pctPressurePlot->Cls();
+    pctVelocityPlot->Cls();
+  }
+  pctDensityPlot_Paint();
+  pctPressurePlot_Paint();
+  pctVelocityPlot_Paint();
+  MSelectedTyping = 0;
+}
+
+void frmFluvane::pctDensityPlot_MouseDown(int /*Button*/, int /*Shift*/, double x, double /*y*/) {
+  PickCell(*this, pctDensityPlot, x);
+}
+
+void frmFluvane::pctPressurePlot_MouseDown(int /*Button*/, int /*Shift*/, double x,
+                                           double /*y*/) {
+  PickCell(*this, pctPressurePlot, x);
+}
+
+void frmFluvane::pctVelocityPlot_MouseDown(int /*Button*/, int /*Shift*/, double x,
+                                           double /*y*/) {
+  PickCell(*this, pctVelocityPlot, x);
+}
+
+}  // namespace fluvane

@@ -1,0 +1,239 @@
+// Implements the editing of the selected-cell list: Select makes the present cell a control
+// point of the initial profile, Deselect removes one, Reset keeps only the first and the last.
+// Between two neighbouring control points the profile is linear in cell index.
+#include <algorithm>
+#include <cmath>
+
+#include "editing_common.h"
+
+namespace fluvane {
+
+namespace {
+
+constexpr double kEdgeOffset = 1e-7;  // an entry sits this far inside its cell's edge
+
+// The cell arrays hold cells 0 to N+1 and the edges 0 to N+2 of the present grid.
+bool GridReady(const frmFluvane& w) {
+  const int n = w.NGridCells;
+  if (n < 1 || !w.X.Has(0) || !w.X.Has(n + 2)) return false;
+  for (const BoundedArray<double>* a : {&w.Rho, &w.P, &w.VX, &w.VY, &w.FSmoke, &w.SoundSpeedSq,
+                                        &w.SoundSpeed})
+    if (!a->Has(0) || !a->Has(n + 1)) return false;
+  return true;
+}
+
+void SetSoundSpeed(frmFluvane& w, int i) {
+  w.SoundSpeedSq(i) = w.P(i) * w.Gamma / w.Rho(i);
+  w.SoundSpeed(i) = std::sqrt(w.SoundSpeedSq(i));
+}
+
+// Cells strictly between a and b take values linear in cell index between those of cells a
+// and b, by running increments from cell a; `clear_transverse` also zeroes VY and the smoke.
+void FillLinear(frmFluvane& w, int a, int b, bool clear_transverse) {
+  if (a < 0 || b > w.NGridCells + 1 || b - a < 2) return;
+  const double inv = 1.0 / (b - a);
+  const double d_rho = (w.Rho(b) - w.Rho(a)) * inv;
+  const double d_p = (w.P(b) - w.P(a)) * inv;
+  const double d_vx = (w.VX(b) - w.VX(a)) * inv;
+  for (int i = a + 1; i < b; ++i) {
+    w.Rho(i) = w.Rho(i - 1) + d_rho;
+    w.P(i) = w.P(i - 1) + d_p;
+    w.VX(i) = w.VX(i - 1) + d_vx;
+    SetSoundSpeed(w, i);
+    if (clear_transverse) {
+      w.VY(i) = 0;
+      w.FSmoke(i) = 0;
+    }
+  }
+}
+
+void SetEntry(frmFluvane& w, int k, int cell, double x, double rho, double p, double vx) {
+  w.SelectedCell(k) = cell;
+  w.SelectedX(k) = x;
+  w.SelectedRho(k) = rho;
+  w.SelectedP(k) = p;
+  w.SelectedVX(k) = vx;
+}
+
+void CopyEntry(frmFluvane& w, int from, int to) {
+  SetEntry(w, to, w.SelectedCell(from), w.SelectedX(from), w.SelectedRho(from),
+           w.SelectedP(from), w.SelectedVX(from));
+}
+
+void SetCell(frmFluvane& w, int i, double rho, double p, double vx) {
+  w.Rho(i) = rho;
+  w.P(i) = p;
+  w.VX(i) = vx;
+  w.VY(i) = 0;
+  w.FSmoke(i) = 0;
+}
+
+// A ghost cell takes all seven values of its neighbouring real cell.
+void CopyCell(frmFluvane& w, int from, int to) {
+  w.Rho(to) = w.Rho(from);
+  w.P(to) = w.P(from);
+  w.VX(to) = w.VX(from);
+  w.VY(to) = w.VY(from);
+  w.FSmoke(to) = w.FSmoke(from);
+  w.SoundSpeedSq(to) = w.SoundSpeedSq(from);
+  w.SoundSpeed(to) = w.SoundSpeed(from);
+}
+
+// After any change of the list: the time step and the stripes for the new profile, the
+// caption, and the three plots cleared and painted.
+void AfterListChange(frmFluvane& w) {
+  w.SetInitialDTime();
+  w.SetSmokeStripes();
+  w.ShowProblemSummary();
+  w.RepaintLinePlots();
+}
+
+// Removes control point `cell` (0: none) and joins its two neighbouring stretches into one.
+void DeselectCell(frmFluvane& w, int cell) {
+  if (!GridReady(w)) return;
+  const int s = w.NSelected;
+  if (cell >= 1) w.MSelected = cell;
+  if (cell >= 1 && s >= 1 && editing::ListHolds(w, s + 1)) {
+    int k = 0;
+    for (int i = 1; i <= s; ++i)
+      if (w.SelectedCell(i) == cell) k = i;
+    if (k > 0) {
+      for (int i = k; i <= s; ++i) CopyEntry(w, i + 1, i);
+      w.NSelected = s - 1;
+      if (w.NSelected > 0) FillLinear(w, w.SelectedCell(k - 1), w.SelectedCell(k), false);
+    }
+  }
+  AfterListChange(w);
+}
+
+// The position of a new entry j for cell m: 1e-7 inside the cell's right edge, or inside its
+// left edge when the entry before it is the neighbouring cell, so that two neighbouring
+// control cells stand 2e-7 apart across their common edge and a regrid keeps the jump there.
+double EntryPosition(const frmFluvane& w, int j, int m) {
+  const int n = w.NGridCells;
+  if (m == 1) return w.X(1) + kEdgeOffset;
+  if (m == n) return w.X(n + 1) - kEdgeOffset;
+  if (w.SelectedCell(j - 1) == m - 1) return w.X(m) + kEdgeOffset;
+  return w.X(m + 1) - kEdgeOffset;
+}
+
+// Inserts cell m as a control point and returns its entry number.
+int InsertControlPoint(frmFluvane& w, int m, double rho, double p, double vx) {
+  const int n = w.NGridCells;
+  const int s = w.NSelected;
+  if (s == 0) {
+    // The first control point sets the whole grid: it stands with cells 1 and N.
+    if (m != 1 && m != n) {
+      const int cells[5] = {0, 1, m, n, n + 1};
+      const double xs[5] = {w.X(1) - kEdgeOffset, w.X(1) + kEdgeOffset, w.X(m + 1) - kEdgeOffset,
+                            w.X(n + 1) - kEdgeOffset, w.X(n + 1) + kEdgeOffset};
+      for (int e = 0; e < 5; ++e) SetEntry(w, e, cells[e], xs[e], rho, p, vx);
+      w.NSelected = 3;
+    } else {
+      const int cells[4] = {0, 1, n, n + 1};
+      const double xs[4] = {w.X(1) - kEdgeOffset, w.X(1) + kEdgeOffset, w.X(n + 1) - kEdgeOffset,
+                            w.X(n + 1) + kEdgeOffset};
+      for (int e = 0; e < 4; ++e) SetEntry(w, e, cells[e], xs[e], rho, p, vx);
+      w.NSelected = 2;
+    }
+    for (int e = 0; e <= w.NSelected + 1; ++e) SetCell(w, w.SelectedCell(e), rho, p, vx);
+    return 2;
+  }
+  // Entry 0 is the left end (cell 0), so the new entry goes after it at the least.
+  int j = 1;
+  for (int i = 1; i <= s; ++i)
+    if (w.SelectedCell(i) < m) j = i + 1;
+  for (int i = s + 1; i >= j; --i) CopyEntry(w, i, i + 1);
+  SetEntry(w, j, m, EntryPosition(w, j, m), rho, p, vx);
+  SetCell(w, m, rho, p, vx);
+  w.NSelected = s + 1;
+  return j;
+}
+
+}  // namespace
+
+void frmFluvane::cmdSelect_Click() {
+  if (!(Paused != 0 && Time == 0)) return;
+  if (!GridReady(*this)) return;
+  const int m = MSelected;
+  const int n = NGridCells;
+  const std::optional<double> rho_typed = editing::NumberIn(txtDensity);
+  const std::optional<double> p_typed = editing::NumberIn(txtPressure);
+  const std::optional<double> v_typed = editing::NumberIn(txtVelocity);
+  // A cell needs a density above 0 and a number in every box; a present cell off the grid is
+  // no cell to select. Such a Select changes nothing.
+  if (!rho_typed || !p_typed || !v_typed || !(*rho_typed > 0)) return;
+  if (!editing::IsRealCell(*this, m)) return;
+  if (NSelected < 0 || !editing::ListHolds(*this, std::max(NSelected + 2, 4))) return;
+  // The value boxes' floors keep the sound speed of the new cell defined.
+  const double rho = std::max(*rho_typed, RhoFloor);
+  const double p = std::max(*p_typed, PFloor);
+  const double v = *v_typed;
+
+  // Plot ranges take the values in, without margin.
+  if (rho > RhoMax) RhoMax = rho;
+  if (rho < RhoMin) RhoMin = rho;
+  if (p > PMax) PMax = p;
+  if (p < PMin) PMin = p;
+  if (v > VXMax) VXMax = v;
+  if (v < VXMin) VXMin = v;
+
+  // A cell already in the list is removed first and inserted afresh.
+  const int s = NSelected;
+  for (int i = 1; i <= s; ++i)
+    if (SelectedCell(i) == m) DeselectCell(*this, m);
+
+  RhoSelected = rho;
+  PSelected = p;
+  VXSelected = v;
+  MSelected = m;
+  const int j = InsertControlPoint(*this, m, rho, p, v);
+
+  // The two stretches on either side of the new point.
+  FillLinear(*this, SelectedCell(j - 1), m, true);
+  SetSoundSpeed(*this, m);
+  FillLinear(*this, m, SelectedCell(j + 1), true);
+
+  // The end entries and the ghost cells follow the end cells.
+  if (m == 1) {
+    SetEntry(*this, 0, 0, SelectedX(0), SelectedRho(1), SelectedP(1), SelectedVX(1));
+    CopyCell(*this, 1, 0);
+  }
+  if (m == n) {
+    const int last = NSelected;
+    SetEntry(*this, last + 1, n + 1, SelectedX(last + 1), SelectedRho(last), SelectedP(last),
+             SelectedVX(last));
+    CopyCell(*this, n, n + 1);
+  }
+
+  SetInitialDTime();
+  SetSmokeStripes();
+  txtMSelected->SetText(QString::number(m));
+  txtDensity->SetText(GeneralText(rho));
+  txtPressure->SetText(GeneralText(p));
+  txtVelocity->SetText(GeneralText(v));
+  ShowProblemSummary();
+  RepaintLinePlots();
+}
+
+void frmFluvane::cmdDeselect_Click() {
+  // The cell named in the cell box; text that names no cell of the grid removes nothing.
+  const std::optional<int> cell = editing::WholeNumberIn(txtMSelected);
+  DeselectCell(*this, cell && editing::IsRealCell(*this, *cell) ? *cell : 0);
+}
+
+void frmFluvane::cmdReset_Click() {
+  if (!(Time == 0 && Paused != 0)) return;
+  const int s = NSelected;
+  // The highest interior control point goes first, so the entries below keep their places.
+  if (s > 2) {
+    for (int k = s - 1; k >= 2; --k) {
+      if (!editing::ListHolds(*this, k)) continue;
+      txtMSelected->SetText(QString::number(SelectedCell(k)));
+      cmdDeselect_Click();
+    }
+  }
+  RepaintLinePlots();
+}
+
+}  // namespace fluvane

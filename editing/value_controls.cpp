@@ -1,0 +1,107 @@
+// Implements the present cell's three value boxes (density, pressure, x velocity) and their
+// scroll bars. A box takes a typed value in, with its floor or cut, and widens the plot range
+// when the value reaches a limit; a bar maps its position onto the plot range and writes the
+// box. The typing and scrolling flags stop each pair from driving itself round.
+#include "editing_common.h"
+
+namespace fluvane {
+
+namespace {
+
+enum class Quantity { Density, Pressure, Velocity };
+
+// One value with its range, its pair of controls and its pair of guard flags.
+struct ValueControl {
+  Quantity quantity;
+  double& value;
+  double& lo;
+  double& hi;
+  int& scrolling;
+  int& typing;
+  TextBox* box;
+  ScrollBar* bar;
+};
+
+ValueControl ControlFor(frmFluvane& w, Quantity q) {
+  switch (q) {
+    case Quantity::Density:
+      return {q, w.RhoSelected, w.RhoMin, w.RhoMax, w.DensityScrolling, w.DensityTyping,
+              w.txtDensity, w.hsbDensity};
+    case Quantity::Pressure:
+      return {q, w.PSelected, w.PMin, w.PMax, w.PressureScrolling, w.PressureTyping,
+              w.txtPressure, w.hsbPressure};
+    case Quantity::Velocity:
+      break;
+  }
+  return {Quantity::Velocity, w.VXSelected, w.VXMin, w.VXMax, w.VelocityScrolling,
+          w.VelocityTyping, w.txtVelocity, w.hsbVelocity};
+}
+
+// The bar's position as a value of the plot range: the bar's middle stands for the middle of
+// the range and its ends for the limits.
+void BarToValue(ValueControl c) {
+  c.scrolling = 1;
+  if (c.typing == 0 && c.bar && c.box) {
+    const int travel = c.bar->Value() - c.bar->Min();
+    const int span = c.bar->Max() - c.bar->Min();
+    // A bar without travel has no position to read.
+    if (span != 0) {
+      c.value = c.lo + (c.hi - c.lo) * (static_cast<double>(travel) / span);
+      c.box->SetText(Format(c.value, "##0.0####"));
+    }
+  }
+  c.scrolling = 0;
+}
+
+// The box's text as the value: density and pressure are raised to their floors (a density of
+// 0 or below is no value at all), a velocity within the zero band becomes 0. The range is
+// widened by 5 % when the value reaches a limit, and while paused the bar follows.
+void BoxToValue(frmFluvane& w, ValueControl c) {
+  if (!c.box) return;
+  const QString text = c.box->Text();
+  // "", "." and "-" are what a student has typed on the way to a number; anything else that
+  // is not a number is ignored the same way.
+  if (text.isEmpty() || text == "." || text == "-") return;
+  const std::optional<double> typed = ParseNumber(text);
+  if (!typed) return;
+  double v = *typed;
+  if (c.quantity == Quantity::Density && !(v > 0)) return;
+
+  c.typing = 1;
+  switch (c.quantity) {
+    case Quantity::Density:
+      if (v < w.RhoFloor) v = w.RhoFloor;
+      break;
+    case Quantity::Pressure:
+      if (v < w.PFloor) v = w.PFloor;
+      break;
+    case Quantity::Velocity:
+      if (v > -w.VXZero && v < w.VXZero) v = 0;
+      break;
+  }
+  c.value = v;
+  frmFluvane::Widen(v, c.lo, c.hi, c.quantity != Quantity::Velocity);
+
+  if (c.scrolling == 0 && w.Paused == 1 && c.bar) {
+    const double f = (c.value - c.lo) / (c.hi - c.lo);
+    const int span = c.bar->Max() - c.bar->Min();
+    c.bar->SetValue(CLng(span * f + c.bar->Min()));
+  }
+  c.typing = 0;
+}
+
+}  // namespace
+
+void frmFluvane::hsbDensity_Change() { BarToValue(ControlFor(*this, Quantity::Density)); }
+void frmFluvane::hsbPressure_Change() { BarToValue(ControlFor(*this, Quantity::Pressure)); }
+void frmFluvane::hsbVelocity_Change() { BarToValue(ControlFor(*this, Quantity::Velocity)); }
+
+void frmFluvane::txtDensity_Change() { BoxToValue(*this, ControlFor(*this, Quantity::Density)); }
+void frmFluvane::txtPressure_Change() {
+  BoxToValue(*this, ControlFor(*this, Quantity::Pressure));
+}
+void frmFluvane::txtVelocity_Change() {
+  BoxToValue(*this, ControlFor(*this, Quantity::Velocity));
+}
+
+}  // namespace fluvane
