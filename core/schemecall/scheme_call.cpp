@@ -20,6 +20,20 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPencils = 25;      // 5 x 5 identical pencils
 constexpr int kMiddlePencil = 12;  // pencil (j = 0, k = 0)
 
+// New bounds only when they change: the contents are about to be overwritten anyway.
+template <typename T>
+void Reshape(BoundedArray<T>& a, int lo, int hi) {
+  if (a.Lo() != lo || a.Hi() != hi || a.Empty()) a.Resize(lo, hi);
+}
+
+// to(first..first+n-1) = from(first..), converting the element type.
+template <typename To, typename From>
+void CopyRun(BoundedArray<To>& to, const BoundedArray<From>& from, int first, int n) {
+  To* t = to.At(first);
+  const From* f = from.At(first);
+  for (int k = 0; k < n; ++k) t[k] = static_cast<To>(f[k]);
+}
+
 double Seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
@@ -36,13 +50,18 @@ struct ChunkArrays {
   int sized_for = -1;
 
   // Sizes for a chunk of VecLen cells; the result arrays and the zero block are cleared.
-  void Size(int VecLen, int NBDY, bool pencils) {
+  // Brevis receives only the middle pencil of the zero block, and no other block.
+  enum class Pencils { kNone, kMiddleZero, kAll };
+  void Size(int VecLen, int NBDY, Pencils pencils) {
     pencil_len = VecLen + 2 * NBDY;
     sized_for = VecLen;
-    if (pencils) {
-      const std::size_t block = static_cast<std::size_t>(kPencils) * pencil_len;
+    const std::size_t block = static_cast<std::size_t>(kPencils) * pencil_len;
+    if (pencils == Pencils::kAll) {
       for (std::vector<Real>* v : {&Rho3D, &P3D, &VX3D, &VY3D}) v->resize(block);
       Zero3D.assign(block, Real(0));
+    } else if (pencils == Pencils::kMiddleZero) {
+      Zero3D.resize(block);
+      std::fill_n(Zero3D.data() + kMiddlePencil * pencil_len, pencil_len, Real(0));
     }
     for (BoundedArray<Real>* a :
          {&RhoNewChunk, &PNewChunk, &VXNewChunk, &VYNewChunk, &FSmokeNewChunk}) {
@@ -60,6 +79,19 @@ struct ChunkArrays {
     }
   }
   const Real* MiddleZeroPencil() const { return Zero3D.data() + kMiddlePencil * pencil_len; }
+
+  // Chunk cells 1..sized_for into cells CO+1.. of the whole-grid arrays.
+  template <typename Out>
+  void Gather(Out& rho, Out& p, Out& vx, Out& vy, Out& smoke, int CO) const {
+    const BoundedArray<Real>* from[5] = {&RhoNewChunk, &PNewChunk, &VXNewChunk, &VYNewChunk,
+                                         &FSmokeNewChunk};
+    Out* to[5] = {&rho, &p, &vx, &vy, &smoke};
+    for (int a = 0; a < 5; ++a) {
+      auto* t = to[a]->At(CO + 1);
+      const Real* f = from[a]->At(1);
+      for (int i = 0; i < sized_for; ++i) t[i] = f[i];
+    }
+  }
 };
 
 // Whole-grid single-precision copies of the inputs and the gathered single results.
@@ -186,14 +218,15 @@ SchemeCallResult SchemeCaller::Work::CallCorva(void* entry, int NRepeat, bool me
   const double wavhaf = k.wavhaf;
   const std::int32_t nbdy = NBDY;
   r.FlopCounts.fill(0);
-  doubles.Size(plan.VecLen, NBDY, true);
-  doubles.ZeroNew.Resize(1 - NBDY, plan.CoveredCells() + NBDY + 1);
+  constexpr auto kAll = ChunkArrays<double>::Pencils::kAll;
+  doubles.Size(plan.VecLen, NBDY, kAll);
+  Reshape(doubles.ZeroNew, 1 - NBDY, plan.CoveredCells() + NBDY + 1);
 
   const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
   for (int c = 1; c <= plan.NChunks; ++c) {
     const int CO = plan.Offset(c);
     const std::int32_t VecLen = plan.Length(c);
-    if (VecLen != doubles.sized_for) doubles.Size(VecLen, NBDY, true);
+    if (VecLen != doubles.sized_for) doubles.Size(VecLen, NBDY, kAll);
     const int first = CO + 1 - NBDY;
     doubles.FillPencils(doubles.Rho3D, g.Rho.At(first));
     doubles.FillPencils(doubles.P3D, g.P.At(first));
@@ -208,13 +241,7 @@ SchemeCallResult SchemeCaller::Work::CallCorva(void* entry, int NRepeat, bool me
             &RhoFloor, &AuxFloor, &PFloor, &VXZero, &difcon, &shkjmp, &wavhaf, &VecLen, &nbdy,
             r.FlopCounts.data());
     }
-    for (int i = 1; i <= VecLen; ++i) {
-      r.RhoNew(CO + i) = w.RhoNewChunk(i);
-      r.PNew(CO + i) = w.PNewChunk(i);
-      r.VXNew(CO + i) = w.VXNewChunk(i);
-      r.VYNew(CO + i) = w.VYNewChunk(i);
-      r.FSmokeNew(CO + i) = w.FSmokeNewChunk(i);
-    }
+    w.Gather(r.RhoNew, r.PNew, r.VXNew, r.VYNew, r.FSmokeNew, CO);
   }
   if (metering) result.elapsed_seconds = Seconds(start, Clock::now());
   return result;
@@ -228,10 +255,11 @@ bool SchemeCaller::Work::CopyGrid(const SchemeGrid& g, int hi, std::string* why)
   const BoundedArray<double>* src[6] = {&g.X, &g.Rho, &g.P, &g.VX, &g.VY, &g.FSmoke};
   BoundedArray<float>* dst[6] = {&grid.X, &grid.Rho, &grid.P, &grid.VX, &grid.VY, &grid.FSmoke};
   for (int a = 0; a < 6; ++a) {
-    dst[a]->Resize(lo, hi);
+    Reshape(*dst[a], lo, hi);
     if (!CopyToSingle(*src[a], *dst[a], lo, last, kNames[a], a == 0 ? "edge" : "cell", why)) {
       return false;
     }
+    for (int i = last + 1; i <= hi; ++i) (*dst[a])(i) = 0.0f;
   }
   return true;
 }
@@ -244,7 +272,6 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int 
   const int N = g.NGridCells;
   const int NBDY = g.NBDY;
   const ChunkPlan plan = PlanChunks(scheme, N);
-  const bool pencils = scheme == Scheme::kCorva32;  // Brevis takes only the middle zero pencil
 
   // Single copies of the scalars; the shock constants only where the library takes them.
   const NamedScalar scalars[] = {{"time step DTime", k.DTime}, {"Courant number", r.CourantOut},
@@ -272,12 +299,16 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int 
   }
   for (BoundedArray<float>* a :
        {&grid.RhoNew, &grid.PNew, &grid.VXNew, &grid.VYNew, &grid.FSmokeNew}) {
-    a->Resize(1, plan.CoveredCells());
+    Reshape(*a, 1, plan.CoveredCells());
   }
   float& CourantSingle = single[1];
   r.FlopCounts.fill(0);
-  singles.Size(plan.VecLen, NBDY, scheme != Scheme::kLentis32);
-  singles.ZeroNew.Resize(1 - NBDY, hi);
+  using Pencils = ChunkArrays<float>::Pencils;
+  const Pencils layout = scheme == Scheme::kCorva32  ? Pencils::kAll
+                         : scheme == Scheme::kBrevis ? Pencils::kMiddleZero
+                                                     : Pencils::kNone;
+  singles.Size(plan.VecLen, NBDY, layout);
+  Reshape(singles.ZeroNew, 1 - NBDY, hi);
 
   const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
   for (int c = 1; c <= plan.NChunks; ++c) {
@@ -285,8 +316,8 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int 
     const std::int32_t VecLen = plan.Length(c);
     const int first = CO + 1 - NBDY;
     ChunkArrays<float>& w = singles;
-    if (VecLen != w.sized_for) w.Size(VecLen, NBDY, scheme != Scheme::kLentis32);
-    if (pencils) {
+    if (VecLen != w.sized_for) w.Size(VecLen, NBDY, layout);
+    if (layout == Pencils::kAll) {
       w.FillPencils(w.Rho3D, grid.Rho.At(first));
       w.FillPencils(w.P3D, grid.P.At(first));
       w.FillPencils(w.VX3D, grid.VX.At(first));
@@ -325,24 +356,16 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int 
             &s[4], &s[5], &s[6], &VecLen, &nbdy, r.FlopCounts.data());
       }
     }
-    for (int i = 1; i <= VecLen; ++i) {
-      grid.RhoNew(CO + i) = w.RhoNewChunk(i);
-      grid.PNew(CO + i) = w.PNewChunk(i);
-      grid.VXNew(CO + i) = w.VXNewChunk(i);
-      grid.VYNew(CO + i) = w.VYNewChunk(i);
-      grid.FSmokeNew(CO + i) = w.FSmokeNewChunk(i);
-    }
+    w.Gather(grid.RhoNew, grid.PNew, grid.VXNew, grid.VYNew, grid.FSmokeNew, CO);
   }
   if (metering) result.elapsed_seconds = Seconds(start, Clock::now());
 
   r.CourantOut = CourantSingle;
-  for (int i = 1; i <= N; ++i) {
-    r.RhoNew(i) = grid.RhoNew(i);
-    r.PNew(i) = grid.PNew(i);
-    r.VXNew(i) = grid.VXNew(i);
-    r.VYNew(i) = grid.VYNew(i);
-    r.FSmokeNew(i) = grid.FSmokeNew(i);
-  }
+  CopyRun(r.RhoNew, grid.RhoNew, 1, N);
+  CopyRun(r.PNew, grid.PNew, 1, N);
+  CopyRun(r.VXNew, grid.VXNew, 1, N);
+  CopyRun(r.VYNew, grid.VYNew, 1, N);
+  CopyRun(r.FSmokeNew, grid.FSmokeNew, 1, N);
   return result;
 }
 
