@@ -1,9 +1,11 @@
 // Renders the window as it opens into a PNG file, without a display:
-//   fluvane_screenshot <file.png> [student name]
-// The name prompt is answered with the given name (default "Pat Q. Student").
+//   fluvane_screenshot <file.png> [student name] [run]
+// The name prompt is answered with the given name (default "Pat Q. Student"). With "run" the
+// start-up problem is first run from Begin to its automatic stop, tick by tick.
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -22,6 +24,12 @@ int main(int argc, char** argv) {
   fluvane::frmFluvane window(std::move(dialogs));
   window.show();
   QApplication::processEvents();
+  if (argc > 3 && QString(argv[3]) == "run") {
+    window.Metronome()->stop();
+    window.cmdBegin_Click();
+    for (int ticks = 0; window.Paused == 0 && ticks < 100000; ++ticks) window.tmrMetronome_Timer();
+    QApplication::processEvents();
+  }
 
   const QString path = QString::fromLocal8Bit(argv[1]);
   if (!window.grab().save(path, "PNG")) {
