@@ -123,6 +123,26 @@ TEST_F(LinePlotTest, StartUpStateShowsPresentCellAndRanges) {
   EXPECT_EQ(w->VXSelected, 0.0);
 }
 
+TEST_F(LinePlotTest, WindowOpensWithStartUpBoxesAndMarks) {
+  // The window as it opens: the start-up problem's paints leave these texts and marks.
+  EXPECT_EQ(w->txtPressure->Text(), "100.0000");
+  EXPECT_EQ(w->txtDensity->Text(), "1.00");
+  EXPECT_EQ(w->txtVelocity->Text(), "0.00");
+  EXPECT_EQ(w->txtDensityMin->Text(), "0.95");
+  EXPECT_EQ(w->txtDensityMax->Text(), "1.05");
+  EXPECT_EQ(w->txtPressureMin->Text(), "-49.9895");
+  EXPECT_EQ(w->txtPressureMax->Text(), "1049.9995");
+  EXPECT_EQ(w->txtVelocityMin->Text(), "-1.87083");
+  EXPECT_EQ(w->txtVelocityMax->Text(), "1.87083");
+  EXPECT_EQ(w->hsbMSelected->Value(), 400);
+  const QImage& img = w->pctDensityPlot->Image();
+  const double width = w->pctDensityPlot->ScaleWidth();
+  const double y = YOf(1, 0.95, 1.05, w->pctDensityPlot->ScaleHeight());
+  EXPECT_EQ(MarkAt(img, CellX(360, width), y), Mark::Outline);
+  EXPECT_EQ(MarkAt(img, CellX(400, width), y), Mark::Filled);
+  EXPECT_EQ(MarkAt(img, CellX(200, width), y), Mark::None);
+}
+
 TEST_F(LinePlotTest, UniformStateDrawsHorizontalLineToRightEnd) {
   Grid(50);
   ClearAndPaintAll();
