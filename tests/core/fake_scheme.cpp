@@ -14,6 +14,8 @@ FAKE_EXPORT int fake_courant_count = 0;      // 0: the true Courant number of th
 FAKE_EXPORT int fake_calls = 0;
 FAKE_EXPORT int fake_override = 0;           // 1: every new cell takes the values below
 FAKE_EXPORT double fake_rho, fake_p, fake_vx, fake_vy, fake_smoke;
+FAKE_EXPORT int fake_count_cells = 0;        // 1: counters grow by the per-cell counts below
+FAKE_EXPORT double fake_counts_per_cell[8];
 
 FAKE_EXPORT void CORVA64(const double* X, const double* Rho3D, const double* P3D,
                          const double* VX3D, const double* VY3D, const double*,
@@ -42,7 +44,12 @@ FAKE_EXPORT void CORVA64(const double* X, const double* Rho3D, const double* P3D
     courant = fake_courant_values[std::min(fake_calls, fake_courant_count - 1)];
   ++fake_calls;
   *CourantOut = std::isnan(courant) ? courant : std::max(*CourantOut, courant);
-  FlopCounts[0] += n;
+  if (fake_count_cells) {
+    for (int k = 0; k < 8; ++k)
+      FlopCounts[k] += static_cast<std::int32_t>(std::lround(fake_counts_per_cell[k] * n));
+  } else {
+    FlopCounts[0] += n;
+  }
 }
 
 }  // extern "C"

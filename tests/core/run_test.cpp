@@ -20,6 +20,8 @@ struct Fake {
   int* calls;
   int* override_values;
   double *rho, *p, *vx, *vy, *smoke;
+  int* count_cells;
+  double* counts_per_cell;
 
   static Fake& Get() {
     static Fake f = [] {
@@ -35,7 +37,9 @@ struct Fake {
                   static_cast<double*>(sym("fake_p")),
                   static_cast<double*>(sym("fake_vx")),
                   static_cast<double*>(sym("fake_vy")),
-                  static_cast<double*>(sym("fake_smoke"))};
+                  static_cast<double*>(sym("fake_smoke")),
+                  static_cast<int*>(sym("fake_count_cells")),
+                  static_cast<double*>(sym("fake_counts_per_cell"))};
     }();
     return f;
   }
@@ -43,6 +47,7 @@ struct Fake {
     *courant_count = 0;
     *calls = 0;
     *override_values = 0;
+    *count_cells = 0;
   }
   void Courants(std::initializer_list<double> values) {
     int k = 0;
@@ -350,6 +355,63 @@ TEST_F(RunTest, ContinueBetweenPlotInstantsKeepsTheNewerCellsAndTheirTime) {
   w->cmdContinue_Click();
   EXPECT_EQ(w->Time, t);
   EXPECT_EQ(w->Paused, 0);
+}
+
+TEST_F(RunTest, MeterRepeatsEveryCallAndShowsCountsPerCell) {
+  w->cmdBegin_Click();
+  w->MflopMetering = 1;
+  *fake->count_cells = 1;
+  const double counts[8] = {2.5, 1.0, 2.0, 0.5, 3.0, 1.0, 0.5, 0.0};
+  std::copy(counts, counts + 8, fake->counts_per_cell);
+  fake->Courants({0.8});
+  ASSERT_TRUE(w->TakeOneStep());
+  EXPECT_EQ(*fake->calls, 4 * 201);  // 80000 \ 400 + 1 calls per chunk
+  EXPECT_EQ(w->LastSchemeCall.NRepeat, 201);
+  EXPECT_EQ(w->cmdTest1->Caption(), "Mflop/s");
+  EXPECT_EQ(w->cmdTest6->Caption(), "flops /");
+  EXPECT_EQ(w->cmdTest7->Caption(), "cell =");
+  EXPECT_EQ(w->cmdTest8->Caption(), "2");  // 2.5 per cell, halves to even
+  EXPECT_EQ(w->lblStudentID->Caption(),
+            "flops / cell = 2,    adds / cell = 1,    mults / cell = 2,    cvmgms / cell = 3,    "
+            "recips / cell = 0,    sqrts / cell = 1.5,    exps / cell = 0,    ");
+  EXPECT_DOUBLE_EQ(w->MflopTotal, 2.5 * 80400 * 1e-6);
+  EXPECT_GT(w->MflopSeconds, 0.0);
+
+  // A repeated attempt adds its time and operations too.
+  const double total = w->MflopTotal;
+  fake->Courants({1.0, 0.5});
+  fake->counts_per_cell[0] = 3.5;
+  fake->counts_per_cell[5] = 1.234;
+  fake->counts_per_cell[6] = 0;
+  ASSERT_TRUE(w->TakeOneStep());
+  EXPECT_DOUBLE_EQ(w->MflopTotal, total + 2 * 3.5 * 80400 * 1e-6);
+  EXPECT_EQ(w->cmdTest8->Caption(), "4");
+  EXPECT_TRUE(w->lblStudentID->Caption().contains("sqrts / cell = 1.23,"));
+
+  fake->counts_per_cell[5] = 2;
+  ASSERT_TRUE(w->TakeOneStep());
+  EXPECT_TRUE(w->lblStudentID->Caption().contains("sqrts / cell = 2.0,"));
+
+  // Switched off: every call made once, captions and sums kept.
+  w->MflopMetering = 0;
+  fake->Courants({0.5});
+  const QString caption = w->lblStudentID->Caption();
+  ASSERT_TRUE(w->TakeOneStep());
+  EXPECT_EQ(*fake->calls, 4);
+  EXPECT_EQ(w->lblStudentID->Caption(), caption);
+  EXPECT_EQ(w->cmdTest1->Caption(), "Mflop/s");
+}
+
+TEST_F(RunTest, MeterWithoutMeasuredTimeShowsZero) {
+  EXPECT_EQ(w->cmdTest1->Caption(), "Test 1");  // design captions until the meter first runs
+  w->MflopMetering = 1;
+  w->MflopSeconds = 0;
+  w->LastSchemeCall.elapsed_seconds = 0;
+  w->LastSchemeCall.NRepeat = 201;
+  w->FlopCounts = {80400, 0, 0, 0, 0, 0, 0, 0};
+  w->UpdateMflopMeter();
+  EXPECT_EQ(w->cmdTest2->Caption(), "0");
+  EXPECT_EQ(w->MflopRate, 0.0);
 }
 
 // The start-up problem, run by the real double-precision library from Begin to its automatic
