@@ -24,13 +24,14 @@ inline const FlopTally kCourantCostPerCell{.add = 1, .mul = 2, .div = 1, .merge 
                                            .sqrt = 1};
 template <typename Real, int NV>
 inline Real PassCourant(const EulerWork<Real, NV>& w, int cells, Real gamma, Real courant) {
+  Real number[kWorkLen];  // a loop of its own, so that it vectorises
   for (int k = kStencil; k < cells + kStencil; ++k) {
     const Real c = Sqrt(gamma * w.q[kVarP][k] / w.q[kVarRho][k]);
-    const Real number = (Abs(w.q[kVarU][k]) + c) * w.dtdx[k];
     const bool dense = w.rho_raw[k] > Real(0);
     const bool pressed = w.p_raw[k] > Real(0);
-    courant = Max(courant, Select(dense && pressed, number, Real(0)));
+    number[k] = Select(dense && pressed, (Abs(w.q[kVarU][k]) + c) * w.dtdx[k], Real(0));
   }
+  for (int k = kStencil; k < cells + kStencil; ++k) courant = Max(courant, number[k]);
   return courant;
 }
 

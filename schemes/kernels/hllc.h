@@ -87,7 +87,7 @@ inline HllcFlux<Real> SolveHllc(const HllcState<Real>& wl, const HllcState<Real>
   const Real lift = Max(p_star_hllc, Real(0)) - p_star_hllc;
   const bool star_l = s_l < Real(0);
   const bool star_r = s_r > Real(0);
-  const Real applied = Select(Select(left, star_l, star_r), lift, Real(0));
+  const Real applied = Select(left, Select(star_l, lift, Real(0)), Select(star_r, lift, Real(0)));
   f.mom_x += applied;
   f.energy += applied * s_star;
   return f;

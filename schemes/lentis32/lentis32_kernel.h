@@ -68,6 +68,10 @@ Real Lentis32Step(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real
   EulerWork<Real, kNV> w;
   TraceStates<Real, kNV> t;
   Real flux[kNV][kWorkLen];
+  struct {
+    Real p[kWorkLen], u[kWorkLen], w_l[kWorkLen], w_r[kWorkLen], csq_l[kWorkLen],
+        csq_r[kWorkLen];
+  } star;  // the star states of the interfaces, between the two loops of step 4
   for (int offset = 0; offset < c.n; offset += kMaxPassCells) {
     const int cells = c.n - offset < kMaxPassCells ? c.n - offset : kMaxPassCells;
     // --- Step 1: load; Courant number of the cells as received ---
@@ -77,11 +81,31 @@ Real Lentis32Step(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real
     ReconstructPass(cells, k.gamma, w, tally);
     // --- Step 3: time-averaged edge states by characteristic tracing (CW84 sec 3) ---
     TracePass(cells, k.gamma, rho_min, p_min, w, t, tally);
-    // --- Step 4: two-shock Riemann problems at the interfaces, sampled on the interface ---
+    // --- Step 4: two-shock Riemann problems at the interfaces (iterated one by one), then
+    // their states on the interfaces and the fluxes (a loop without iterations, which
+    // vectorises) ---
     for (int i = kStencil - 1; i < cells + kStencil; ++i) {
       const GasState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i]};
       const GasState<Real> wr{t.tr[kVarRho][i + 1], t.tr[kVarU][i + 1], t.tr[kVarP][i + 1]};
       const TwoShockResult<Real> s = SolveTwoShock(wl, wr, rp, tally);
+      star.p[i] = s.pstar;
+      star.u[i] = s.ustar;
+      star.w_l[i] = s.w_l;
+      star.w_r[i] = s.w_r;
+      star.csq_l[i] = s.csq_l;
+      star.csq_r[i] = s.csq_r;
+    }
+    for (int i = kStencil - 1; i < cells + kStencil; ++i) {
+      const GasState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i]};
+      const GasState<Real> wr{t.tr[kVarRho][i + 1], t.tr[kVarU][i + 1], t.tr[kVarP][i + 1]};
+      TwoShockResult<Real> s;
+      s.pstar = star.p[i];
+      s.ustar = star.u[i];
+      s.w_l = star.w_l[i];
+      s.w_r = star.w_r[i];
+      s.csq_l = star.csq_l[i];
+      s.csq_r = star.csq_r[i];
+      s.iterations = 0;
       const GasState<Real> face = SampleTwoShock(wl, wr, s, rp);
       LentisFaceFlux(face, s.ustar, t.tl[kVarVy][i], t.tr[kVarVy][i + 1], t.tl[kVarSmoke][i],
                      t.tr[kVarSmoke][i + 1], g_gm1, flux, i);
