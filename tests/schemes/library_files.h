@@ -2,10 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "schemecall/scheme_library.h"
 #include "schemecall/scheme_table.h"
+
+namespace fluvane {
+
+// Parametrised tests show the scheme by name.
+inline void PrintTo(Scheme s, std::ostream* os) { *os << InfoOf(s).name; }
+
+}  // namespace fluvane
 
 namespace fluvane::testing {
 
