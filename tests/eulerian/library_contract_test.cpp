@@ -135,10 +135,44 @@ TEST_P(EntryPoint, WritesCellsOneToVecLenOnlyAndChangesNoInput) {
   EXPECT_NEAR(s.courant, CourantOf(g, 101, 300, 4e-4), 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eulerian, EntryPoint,
-                         ::testing::Values(LibCase{"Lentis32", CallLentis, true},
-                                           LibCase{"Brevis", CallBrevis, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Input the kernels cannot use (no cells, too few ghost cells for the stencil, a gas with
+// gamma not above 1) writes no result and leaves the Courant number as received.
+TEST_P(EntryPoint, UnusableInputWritesNothing) {
+  const LibCase& lib = GetParam();
+  struct Bad {
+    const char* what;
+    int veclen, nbdy;
+    float gamma;
+  };
+  for (const Bad& bad : {Bad{"no cells", 0, kNbdy, 1.4f}, Bad{"negative cells", -5, kNbdy, 1.4f},
+                         Bad{"three ghost cells", 100, 3, 1.4f},
+                         Bad{"gamma 1", 100, kNbdy, 1.0f}, Bad{"gamma 0.5", 100, kNbdy, 0.5f}}) {
+    SingleGrid g(400);
+    ChunkResults r(200);
+    Scalars s{4e-4f, 0.25f};
+    s.gamma = bad.gamma;
+    std::array<int32_t, 8> counts{};
+    const int b = SingleGrid::Base(0);
+    const int32_t len = bad.veclen, nbdy = bad.nbdy;
+    if (lib.smoke) {
+      LENTIS32(&g.x[b], &g.rho[b], &g.p[b], &g.vx[b], &g.vy[b], &g.vy[b], &g.smoke[b],
+               r.rho.data(), r.p.data(), r.vx.data(), r.vy.data(), &r.zero[b], r.smoke.data(),
+               &s.dt, &s.courant, &s.gamma, &s.rho_floor, &s.aux_floor, &s.p_floor,
+               &s.vx_zero, &len, &nbdy, counts.data());
+    } else {
+      const float *R = &g.rho[b], *P = &g.p[b], *U = &g.vx[b], *V = &g.vy[b];
+      const float* Z = r.zero.data();
+      BREVIS(&g.x[b], R, R, R, R, R, P, P, P, P, P, U, U, U, U, U, V, V, V, V, V, V, V, Z, Z,
+             Z, Z, Z, Z, Z, r.rho.data(), r.p.data(), r.vx.data(), r.vy.data(), &r.zero[b],
+             &s.dt, &s.courant, &s.gamma, &s.rho_floor, &s.aux_floor, &s.p_floor, &s.vx_zero,
+             &len, &nbdy, counts.data());
+    }
+    EXPECT_EQ(s.courant, 0.25f) << lib.name << ": " << bad.what;
+    for (const auto* out : {&r.rho, &r.p, &r.vx, &r.vy, &r.smoke}) {
+      for (float v : *out) ASSERT_EQ(v, kSentinel) << lib.name << ": " << bad.what;
+    }
+  }
+}
 
 // What lies past the grid in Lentis32's last chunk: zeros as the caller leaves them, and two
 // fills that isolate the density and the pressure test (widths continue, so only the zero
@@ -193,5 +227,10 @@ TEST(Lentis32LastChunk, CellsPastTheGridStayFiniteAndOutOfTheCourantNumber) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Eulerian, EntryPoint,
+                         ::testing::Values(LibCase{"Lentis32", CallLentis, true},
+                                           LibCase{"Brevis", CallBrevis, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
