@@ -49,13 +49,8 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
   Real flux[kNV][kWorkLen];
   for (int offset = 0; offset < c.n; offset += kMaxPassCells) {
     const int cells = c.n - offset < kMaxPassCells ? c.n - offset : kMaxPassCells;
-    // --- Step 1: load; Courant number of the cells as received ---
-    LoadPass(c, offset, cells, k.dt, rho_min, p_min, w);
-    courant = PassCourant(w, cells, k.gamma, courant);
-    // --- Step 2: limited parabolas (CW84 sec 1) ---
-    ReconstructPass(cells, k.gamma, w, tally);
-    // --- Step 3: time-averaged edge states by characteristic tracing (CW84 sec 3) ---
-    TracePass(cells, k.gamma, rho_min, p_min, w, t, tally);
+    // --- Steps 1 to 3: load, Courant number, parabolas, traced edge states ---
+    courant = TracedEdgeStates(c, offset, cells, k, rho_min, p_min, courant, w, t, tally);
     // --- Step 4: HLLC fluxes at the edges kStencil - 1/2 .. cells + kStencil - 1/2 ---
     for (int i = kStencil - 1; i < cells + kStencil; ++i) {
       const HllcState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i],
@@ -70,8 +65,6 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
     }
     // --- Step 5: conservative update ---
     UpdatePass(c, offset, cells, w, flux, gm1, igm1, rho_min, p_min);
-    tally += kLoadCostPerCell.Times(cells + 2 * kStencil);
-    tally += kCourantCostPerCell.Times(cells);
     tally += kHllcCost.Times(cells + 1);
     tally += kUpdateCostPerCell.Times(cells);
   }

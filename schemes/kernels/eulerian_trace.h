@@ -18,6 +18,7 @@
 #pragma once
 
 #include "kernels/eulerian_reconstruct.h"
+#include "kernels/eulerian_update.h"
 #include "kernels/kernel_math.h"
 #include "kernels/ppm_interp.h"
 
@@ -109,6 +110,26 @@ inline void TracePass(int cells, Real gamma, Real rho_min, Real p_min,
   tally += kMakeParabolaOps.Times(NV * n);
   tally += kAverageRightPartOps.Times((7 + (NV - 3)) * n);
   tally += kAverageLeftPartOps.Times((7 + (NV - 3)) * n);
+}
+
+//! Steps 1 to 3 of a pass, shared by the Eulerian kernels: load the cells, take their Courant
+//! number as received, build the limited parabolas and trace the time-averaged edge states.
+//! Returns the larger of courant and the pass's Courant number.
+template <typename Real, int NV>
+inline Real TracedEdgeStates(const EulerChunk<Real>& c, int offset, int cells,
+                             const EulerConstants<Real>& k, Real rho_min, Real p_min,
+                             Real courant, EulerWork<Real, NV>& w, TraceStates<Real, NV>& t,
+                             FlopTally& tally) {
+  // --- Step 1: load; Courant number of the cells as received ---
+  LoadPass(c, offset, cells, k.dt, rho_min, p_min, w);
+  courant = PassCourant(w, cells, k.gamma, courant);
+  tally += kLoadCostPerCell.Times(cells + 2 * kStencil);
+  tally += kCourantCostPerCell.Times(cells);
+  // --- Step 2: limited parabolas (CW84 sec 1) ---
+  ReconstructPass(cells, k.gamma, w, tally);
+  // --- Step 3: time-averaged edge states by characteristic tracing (CW84 sec 3) ---
+  TracePass(cells, k.gamma, rho_min, p_min, w, t, tally);
+  return courant;
 }
 
 }  // namespace fluvane::kern

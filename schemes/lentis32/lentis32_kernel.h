@@ -74,13 +74,8 @@ Real Lentis32Step(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real
   } star;  // the star states of the interfaces, between the two loops of step 4
   for (int offset = 0; offset < c.n; offset += kMaxPassCells) {
     const int cells = c.n - offset < kMaxPassCells ? c.n - offset : kMaxPassCells;
-    // --- Step 1: load; Courant number of the cells as received ---
-    LoadPass(c, offset, cells, k.dt, rho_min, p_min, w);
-    courant = PassCourant(w, cells, k.gamma, courant);
-    // --- Step 2: limited parabolas (CW84 sec 1) ---
-    ReconstructPass(cells, k.gamma, w, tally);
-    // --- Step 3: time-averaged edge states by characteristic tracing (CW84 sec 3) ---
-    TracePass(cells, k.gamma, rho_min, p_min, w, t, tally);
+    // --- Steps 1 to 3: load, Courant number, parabolas, traced edge states ---
+    courant = TracedEdgeStates(c, offset, cells, k, rho_min, p_min, courant, w, t, tally);
     // --- Step 4: two-shock Riemann problems at the interfaces (iterated one by one), then
     // their states on the interfaces and the fluxes (a loop without iterations, which
     // vectorises) ---
@@ -112,8 +107,6 @@ Real Lentis32Step(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real
     }
     // --- Step 5: conservative update ---
     UpdatePass(c, offset, cells, w, flux, gm1, igm1, rho_min, p_min);
-    tally += kLoadCostPerCell.Times(cells + 2 * kStencil);
-    tally += kCourantCostPerCell.Times(cells);
     tally += kSampleTwoShockOps.Times(cells + 1);
     tally += kLentisFaceFluxOps.Times(cells + 1);
     tally += kUpdateCostPerCell.Times(cells);
