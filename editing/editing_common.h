@@ -22,6 +22,24 @@ inline bool ListHolds(const frmFluvane& w, int k) {
          w.SelectedP.Has(k) && w.SelectedVX.Has(k);
 }
 
+// The last cell i in 1 to N whose left edge X(i) lies left of x (or at x, when `or_at`), by
+// bisection over the ascending edges; 0 when there is none.
+inline int LastCellWithEdgeLeftOf(const frmFluvane& w, double x, bool or_at) {
+  int found = 0;
+  int a = 1;
+  int b = w.NGridCells;
+  while (a <= b) {
+    const int mid = a + (b - a) / 2;
+    if (w.X(mid) < x || (or_at && w.X(mid) == x)) {
+      found = mid;
+      a = mid + 1;
+    } else {
+      b = mid - 1;
+    }
+  }
+  return found;
+}
+
 // The number in a box's text; nothing for text that is not a number.
 inline std::optional<double> NumberIn(const TextBox* box) {
   return box ? ParseNumber(box->Text()) : std::nullopt;

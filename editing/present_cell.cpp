@@ -23,24 +23,6 @@ void ShowPresentValues(frmFluvane& w, const char* rho_pattern, const char* p_pat
   w.txtVelocity->SetText(Format(w.VXSelected, vx_pattern));
 }
 
-// The last cell i in 1 to N whose left edge X(i) lies at or left of x, by bisection over the
-// ascending edges; 0 when there is none.
-int CellAtOrLeftOf(const frmFluvane& w, double x) {
-  int found = 0;
-  int a = 1;
-  int b = w.NGridCells;
-  while (a <= b) {
-    const int mid = a + (b - a) / 2;
-    if (w.X(mid) <= x) {
-      found = mid;
-      a = mid + 1;
-    } else {
-      b = mid - 1;
-    }
-  }
-  return found;
-}
-
 // A click into a line plot picks the cell under the pointer; only x matters. The picture's
 // left border is x = 0, and its width spans the grid.
 void PickCell(frmFluvane& w, const PictureBox* picture, double x_event) {
@@ -48,7 +30,7 @@ void PickCell(frmFluvane& w, const PictureBox* picture, double x_event) {
   if (!picture || n < 1 || !w.X.Has(1) || !w.X.Has(n + 1)) return;
   const double scale = picture->ScaleWidth() / (w.X(n + 1) - w.X(1));
   const double x = x_event / scale;
-  int m = CellAtOrLeftOf(w, x);
+  int m = editing::LastCellWithEdgeLeftOf(w, x, true);
   // Left of the grid (or a picture without width) picks the first cell rather than none.
   if (m < 1) m = 1;
   if (!editing::IsRealCell(w, m)) return;

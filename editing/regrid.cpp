@@ -9,24 +9,6 @@ namespace fluvane {
 
 namespace {
 
-// The last cell i in 1 to N whose left edge lies strictly left of x, by bisection over the
-// ascending edges; 1 when there is none.
-int LastCellLeftOf(const frmFluvane& w, double x) {
-  int found = 1;
-  int a = 1;
-  int b = w.NGridCells;
-  while (a <= b) {
-    const int mid = a + (b - a) / 2;
-    if (w.X(mid) < x) {
-      found = mid;
-      a = mid + 1;
-    } else {
-      b = mid - 1;
-    }
-  }
-  return found;
-}
-
 // Each control point goes to the new cell that holds its position. An entry placed 1e-7
 // inside a cell edge thus keeps a jump on that edge. Entries that fall into a cell already
 // taken move up by one, and every entry leaves room for those after it up to cell N, so the
@@ -36,7 +18,7 @@ void MapListOntoGrid(frmFluvane& w) {
   const int n = w.NGridCells;
   const int s = w.NSelected;
   for (int k = 1; k <= s; ++k) {
-    int c = LastCellLeftOf(w, w.SelectedX(k));
+    int c = editing::LastCellWithEdgeLeftOf(w, w.SelectedX(k), false);
     if (c > n - s + k) c = n - s + k;
     if (c < 1) c = 1;
     // "At or below" and not only "equal to" the cell before: three entries in one new cell

@@ -4,30 +4,12 @@
 
 #include <vector>
 
-#include "support/window_fixture.h"
+#include "list_fixture.h"
 
 namespace fluvane {
 namespace {
 
-class RegridTest : public testing::WindowTest {
- protected:
-  void Select(int m, const char* rho, const char* p, const char* v) {
-    w->txtMSelected->SetText(QString::number(m));
-    w->txtDensity->SetText(rho);
-    w->txtPressure->SetText(p);
-    w->txtVelocity->SetText(v);
-    w->cmdSelect_Click();
-  }
-  void Deselect(int m) {
-    w->txtMSelected->SetText(QString::number(m));
-    w->cmdDeselect_Click();
-  }
-  std::vector<int> Cells() const {
-    std::vector<int> c;
-    for (int k = 0; k <= w->NSelected + 1; ++k) c.push_back(w->SelectedCell(k));
-    return c;
-  }
-};
+using RegridTest = testing::ListFixture;
 
 TEST_F(RegridTest, From400To200CellsKeepsTheJumpsOnTheirEdges) {
   w->MultiplePlots = 1;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "support/window_fixture.h"
+#include "list_fixture.h"
 
 namespace fluvane {
 namespace {
@@ -19,24 +19,8 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
-class ListTest : public testing::WindowTest {
+class ListTest : public testing::ListFixture {
  protected:
-  void Select(int m, const char* rho, const char* p, const char* v) {
-    w->txtMSelected->SetText(QString::number(m));
-    w->txtDensity->SetText(rho);
-    w->txtPressure->SetText(p);
-    w->txtVelocity->SetText(v);
-    w->cmdSelect_Click();
-  }
-  void Deselect(int m) {
-    w->txtMSelected->SetText(QString::number(m));
-    w->cmdDeselect_Click();
-  }
-  std::vector<int> Cells() const {
-    std::vector<int> c;
-    for (int k = 0; k <= w->NSelected + 1; ++k) c.push_back(w->SelectedCell(k));
-    return c;
-  }
   Snapshot Take() const {
     Snapshot s{w->NSelected, Cells(), {}, {}, {}};
     for (int k = 0; k <= w->NSelected + 1; ++k) {
