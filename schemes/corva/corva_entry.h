@@ -39,3 +39,14 @@ inline void CorvaEntry(const Real* X, const Real* Rho3D, const Real* P3D, const 
 }
 
 }  // namespace fluvane::corva
+
+// The step is a long run of independent per-cell loops that vectorise well. Where the
+// compiler supports it, each library builds its entry body twice, for the baseline instruction
+// set and for AVX2, with everything inlined into it, and the loader picks the one the processor
+// runs. The results are the same bits: the build contracts no multiply-add, and vector and
+// scalar operations round alike.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define CORVA_CLONES __attribute__((target_clones("avx2", "default"), flatten))
+#else
+#define CORVA_CLONES
+#endif

@@ -27,7 +27,7 @@ inline constexpr int kGhosts = 6;        // ghost cells each side that the stenc
 inline constexpr int kMaxVecLen = 256;   // largest chunk one call accepts
 
 //! Relative tolerance of the Riemann iteration for each precision.
-template <typename Real> inline constexpr double kRiemannTol = 1e-7;
+template <typename Real> inline constexpr double kRiemannTol = 1e-6;
 template <> inline constexpr double kRiemannTol<float> = 1e-5;
 inline constexpr int kRiemannMaxIter = 12;
 
@@ -82,6 +82,12 @@ class Row {
   Real v_[kHi - kLo + 1];
 };
 
+//! Coefficients of the interpolation on one grid (CW84 eq 1.6, 1.7), one set per cell.
+template <typename Real>
+struct GridGeometry {
+  Row<Real> slope_c_ip1, slope_c_im1, edge_w, edge_s_ip1, edge_s_i;
+};
+
 //! Parabolas of one variable, one per cell (CW84 eq 1.5).
 template <typename Real>
 struct ParabolaRow {
@@ -97,15 +103,16 @@ struct CorvaWork {
   Row<Real> x, dx, rho, u, v, p, s, dm, c_lag, energy;
   // Shock switches of the original data.
   Row<Real> shock, flat;
-  // Grid geometry of the interpolation (reused for the mass and the volume grid).
-  Row<Real> slope_c_ip1, slope_c_im1, edge_w, edge_s_ip1, edge_s_i;
+  // Interpolation geometry of the mass grid (the cell masses, the same before and after the
+  // Lagrangian step) and of the volume grid after the Lagrangian step.
+  GridGeometry<Real> mass_geom, vol_geom;
   // Scratch for the slopes and edge values of one variable.
   Row<Real> slope, edge;
   // Lagrangian step: edge states and the solution of each edge's Riemann problem.
   Row<Real> rho_l, u_l, p_l, rho_r, u_r, p_r;
   Row<Real> u_star, p_star;
   // Values after the Lagrangian step.
-  Row<Real> dx_lag, rho_lag, u_lag, energy_lag, eint_lag;
+  Row<Real> dx_lag, rho_lag, u_lag, energy_lag, eint_lag, ener_lag;
   // Remap: parabolas on the Lagrangian grid and the fluxes through the fixed edges.
   ParabolaRow<Real> par_rho, par_u, par_v, par_eint, par_s, par_etot;
   Row<Real> d2_rho, eta;

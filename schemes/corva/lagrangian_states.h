@@ -18,10 +18,10 @@ inline FlopTally ComputeLagrangianStates(const CorvaParams<Real>& k, CorvaWork<R
   const int lo = 3 - kGhosts;
   const int hi = w.n + kGhosts - 2;
   // --- Step 1: parabolas in the mass coordinate (CW84 section 3) ---
-  FlopTally t = BuildGeometry(w.dm, lo, hi, w);
-  t += BuildParabolas(w.rho, w.flat, static_cast<const Row<Real>*>(nullptr), lo, hi, w, w.par_rho);
-  t += BuildParabolas(w.u, w.flat, static_cast<const Row<Real>*>(nullptr), lo, hi, w, w.par_u);
-  t += BuildParabolas(w.p, w.flat, static_cast<const Row<Real>*>(nullptr), lo, hi, w, w.par_eint);
+  FlopTally t = BuildGeometry(w.dm, lo, hi, w.mass_geom);
+  t += BuildParabolas<false>(w.rho, w.flat, w.flat, lo, hi, w.mass_geom, w, w.par_rho);
+  t += BuildParabolas<false>(w.u, w.flat, w.flat, lo, hi, w.mass_geom, w, w.par_u);
+  t += BuildParabolas<false>(w.p, w.flat, w.flat, lo, hi, w.mass_geom, w, w.par_eint);
   // --- Step 2: averages over the mass C dt next to each edge (CW84 eq 1.12, section 3) ---
   for (int i = lo; i <= hi; ++i) {
     const Real y = Min(w.c_lag[i] * k.dt / w.dm[i], Real(1));

@@ -16,45 +16,46 @@ namespace fluvane::corva {
 //! Coefficients of CW84 eq 1.6 and 1.7 for the parabolas of cells lo..hi on a grid of widths
 //! d; reads d[lo - 2 .. hi + 2].
 template <typename Real>
-inline FlopTally BuildGeometry(const Row<Real>& d, int lo, int hi, CorvaWork<Real>& w) {
+inline FlopTally BuildGeometry(const Row<Real>& d, int lo, int hi, GridGeometry<Real>& g) {
   for (int i = lo - 1; i <= hi + 1; ++i) {
     const kern::SlopeCoefs<Real> k = kern::MakeSlopeCoefs(d[i - 1], d[i], d[i + 1]);
-    w.slope_c_ip1[i] = k.c_ip1;
-    w.slope_c_im1[i] = k.c_im1;
+    g.slope_c_ip1[i] = k.c_ip1;
+    g.slope_c_im1[i] = k.c_im1;
   }
   for (int i = lo - 1; i <= hi; ++i) {
     const kern::EdgeCoefs<Real> k = kern::MakeEdgeCoefs(d[i - 1], d[i], d[i + 1], d[i + 2]);
-    w.edge_w[i] = k.w;
-    w.edge_s_ip1[i] = k.s_ip1;
-    w.edge_s_i[i] = k.s_i;
+    g.edge_w[i] = k.w;
+    g.edge_s_ip1[i] = k.s_ip1;
+    g.edge_s_i[i] = k.s_i;
   }
   FlopTally t = kern::kMakeSlopeCoefsOps.Times(hi - lo + 3);
   t += kern::kMakeEdgeCoefsOps.Times(hi - lo + 2);
   return t;
 }
 
-//! Limited parabolas of q for cells lo..hi (reads q[lo - 2 .. hi + 2]) on the geometry last
-//! built: monotone slopes, edge values, then, in this order, contact steepening with weights
-//! eta (when given), flattening with weights flat, and the monotonicity constraints.
-template <typename Real>
-inline FlopTally BuildParabolas(const Row<Real>& q, const Row<Real>& flat, const Row<Real>* eta,
-                                int lo, int hi, CorvaWork<Real>& w, ParabolaRow<Real>& out) {
+//! Limited parabolas of q for cells lo..hi (reads q[lo - 2 .. hi + 2]) on the geometry g
+//! (built for at least lo..hi): monotone slopes, edge values, then, in this order, contact steepening with weights
+//! eta (when kSteepen), flattening with weights flat, and the monotonicity constraints.
+template <bool kSteepen, typename Real>
+inline FlopTally BuildParabolas(const Row<Real>& q, const Row<Real>& flat, const Row<Real>& eta,
+                                int lo, int hi, const GridGeometry<Real>& g, CorvaWork<Real>& w,
+                                ParabolaRow<Real>& out) {
   // --- Step 1: monotone slopes (CW84 eq 1.7, 1.8) ---
   for (int i = lo - 1; i <= hi + 1; ++i) {
-    const kern::SlopeCoefs<Real> k{w.slope_c_ip1[i], w.slope_c_im1[i]};
+    const kern::SlopeCoefs<Real> k{g.slope_c_ip1[i], g.slope_c_im1[i]};
     w.slope[i] = kern::MonotoneSlope(q[i - 1], q[i], q[i + 1], k);
   }
   // --- Step 2: value at each edge i+1/2 (CW84 eq 1.6) ---
   for (int i = lo - 1; i <= hi; ++i) {
-    const kern::EdgeCoefs<Real> k{w.edge_w[i], w.edge_s_ip1[i], w.edge_s_i[i]};
+    const kern::EdgeCoefs<Real> k{g.edge_w[i], g.edge_s_ip1[i], g.edge_s_i[i]};
     w.edge[i] = kern::EdgeValue(q[i], q[i + 1], w.slope[i], w.slope[i + 1], k);
   }
   // --- Step 3: steepen, flatten, limit; the parabola of each cell (CW84 eq 1.15, A.3, 1.10) ---
   for (int i = lo; i <= hi; ++i) {
     Real ql = w.edge[i - 1];
     Real qr = w.edge[i];
-    if (eta != nullptr) {
-      kern::SteepenEdges(q[i - 1], q[i + 1], w.slope[i - 1], w.slope[i + 1], (*eta)[i], ql, qr);
+    if constexpr (kSteepen) {
+      kern::SteepenEdges(q[i - 1], q[i + 1], w.slope[i - 1], w.slope[i + 1], eta[i], ql, qr);
     }
     kern::FlattenEdges(q[i], flat[i], ql, qr);
     kern::LimitParabola(q[i], ql, qr);
@@ -67,7 +68,7 @@ inline FlopTally BuildParabolas(const Row<Real>& q, const Row<Real>& flat, const
   FlopTally per_cell = kern::kFlattenEdgesOps;
   per_cell += kern::kLimitParabolaOps;
   per_cell += kern::kMakeParabolaOps;
-  if (eta != nullptr) per_cell += kern::kSteepenEdgesOps;
+  if constexpr (kSteepen) per_cell += kern::kSteepenEdgesOps;
   FlopTally t = kern::kMonotoneSlopeOps.Times(hi - lo + 3);
   t += kern::kEdgeValueOps.Times(hi - lo + 2);
   t += per_cell.Times(hi - lo + 1);

@@ -11,13 +11,13 @@
 namespace fluvane::corva {
 
 //! Parabolas of density, velocity, transverse velocity, internal energy per volume, smoke and
-//! total energy per mass for the Lagrangian cells 0 .. n+1, the only ones whose mass can cross
-//! the fixed edges 1 .. n+1.
+//! total energy per volume for the Lagrangian cells 0 .. n+1, the only ones whose mass can
+//! cross the fixed edges 1 .. n+1.
 template <typename Real>
 inline FlopTally BuildRemapParabolas(const CorvaParams<Real>& k, CorvaWork<Real>& w) {
   const int lo = 0;
   const int hi = w.n + 1;
-  FlopTally t = BuildGeometry(w.dx_lag, lo, hi, w);
+  FlopTally t = BuildGeometry(w.dx_lag, lo, hi, w.vol_geom);
   // --- Step 1: contact steepening weights of the density (CW84 eq 1.16, 1.17) ---
   // The contact test uses the data at the start of the step, whose shocks were flagged.
   for (int i = lo - 1; i <= hi + 1; ++i) {
@@ -36,13 +36,12 @@ inline FlopTally BuildRemapParabolas(const CorvaParams<Real>& k, CorvaWork<Real>
   per_cell += kern::kSteepeningWeightOps;
   t += per_cell.Times(hi - lo + 1);
   // --- Step 2: the five parabolas ---
-  const Row<Real>* none = nullptr;
-  t += BuildParabolas(w.rho_lag, w.flat, &w.eta, lo, hi, w, w.par_rho);
-  t += BuildParabolas(w.u_lag, w.flat, none, lo, hi, w, w.par_u);
-  t += BuildParabolas(w.v, w.flat, none, lo, hi, w, w.par_v);
-  t += BuildParabolas(w.eint_lag, w.flat, none, lo, hi, w, w.par_eint);
-  t += BuildParabolas(w.s, w.flat, none, lo, hi, w, w.par_s);
-  t += BuildParabolas(w.energy_lag, w.flat, none, lo, hi, w, w.par_etot);
+  t += BuildParabolas<true>(w.rho_lag, w.flat, w.eta, lo, hi, w.vol_geom, w, w.par_rho);
+  t += BuildParabolas<false>(w.u_lag, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_u);
+  t += BuildParabolas<false>(w.v, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_v);
+  t += BuildParabolas<false>(w.eint_lag, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_eint);
+  t += BuildParabolas<false>(w.s, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_s);
+  t += BuildParabolas<false>(w.ener_lag, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_etot);
   return t;
 }
 
