@@ -101,20 +101,21 @@ inline void LoadPass(const EulerChunk<Real>& c, int offset, int cells, Real dt, 
 
 //! --- Step 2: slopes, edge values, contact steepening of the density, flattening and the
 //! monotonicity constraints (CW84 sec 1 and appendix A, with ppm_interp.h); leaves the
-//! limited edge values of cells k = kStencil - 1 .. cells + kStencil. The switches use fixed
-//! constants: a shock needs a relative pressure jump above kShockJump (CW84 eq A.1). The
-//! flattening ramp is shifted from CW84's: with kWavhaf = 0.87 it starts at a pressure-jump
-//! ratio z = 0.86 instead of 0.75 (CW84 eq A.2), and a cell takes only its own coefficient, not
-//! the larger of its own and its upstream neighbour's (CW84 eq A.3). Both keep the shocks
-//! free of post-shock oscillations on the test problems while smearing them less; on the
-//! two-state test problems this lowers the L1 density error near strong shocks by 10 to 20 %
-//! (a thin shocked shell between a contact and a shock gains most). The interpolation is that
-//! of a uniform grid (every grid this program lays out is uniform), so cells past the end of
-//! the grid, whose widths may be 0, cannot make it divide by zero. ---
+//! limited edge values of cells k = kStencil - 1 .. cells + kStencil. The constants are fixed:
+//! a shock needs a relative pressure jump above kShockJump (CW84 eq A.1) and the flattening
+//! ramp is CW84's (wavhaf = 1). Two choices depart from CW84 and were kept because they lower
+//! the L1 density error of the two-state test problems near strong shocks: a cell takes its
+//! own flattening coefficient only, not the larger of its own and its upstream neighbour's
+//! (CW84 eq A.3); and the contact test is CW84's alone (the density jump outweighs the
+//! pressure jump, eq 1.16 with K0), so a cell next to a shock may still be steepened when its
+//! density jump says contact, which keeps a contact that trails a shock closely (a thin
+//! shocked shell) sharp. The interpolation is that of a uniform grid (every grid this program
+//! lays out is uniform), so cells past the end of the grid, whose widths may be 0, cannot make
+//! it divide by zero. ---
 template <typename Real, int NV>
 inline void ReconstructPass(int cells, Real gamma, EulerWork<Real, NV>& w, FlopTally& tally) {
   constexpr double kShockJump = 0.33;  // (CW84 eq A.1, epsilon)
-  constexpr double kWavhaf = 0.87;     // flattening ramp, see above
+  constexpr double kWavhaf = 1.0;      // CW84's flattening ramp
   const int last = cells + 2 * kStencil - 1;  // highest work index loaded
   for (int v = 0; v < NV; ++v) {
     const Real* q = w.q[v];
@@ -138,8 +139,9 @@ inline void ReconstructPass(int cells, Real gamma, EulerWork<Real, NV>& w, FlopT
   const int lo = kStencil - 1, hi = cells + kStencil;  // cells whose parabolas are needed
   for (int k = lo; k <= hi; ++k) {
     Real rho_l = w.edge[kVarRho][k - 1], rho_r = w.edge[kVarRho][k];
+    const Real no_shock(0);  // the contact test alone, see above
     const Real contact = ContactFlag(rho[k - 1], rho[k + 1], p[k - 1], p[k + 1], gamma,
-                                     w.shock[k]);
+                                     no_shock);
     const Real eta = SteepeningWeight(rho[k - 1], rho[k + 1], w.d2rho[k - 1], w.d2rho[k + 1],
                                       one, one, one, contact);
     SteepenEdges(rho[k - 1], rho[k + 1], w.dq[kVarRho][k - 1], w.dq[kVarRho][k + 1], eta,
