@@ -82,7 +82,9 @@ TEST_P(EulerianKernel, ConservesEverySumOnAPeriodicGrid) {
   EXPECT_NEAR(after.mom_x, before.mom_x, 1e-12 * before.mass);
   EXPECT_NEAR(after.mom_y, before.mom_y, 1e-12 * before.mass);
   EXPECT_NEAR(after.energy, before.energy, 1e-13 * std::fabs(before.energy));
-  if (c.smoke) EXPECT_NEAR(after.smoke, before.smoke, 1e-13 * before.mass);
+  if (c.smoke) {
+    EXPECT_NEAR(after.smoke, before.smoke, 1e-13 * before.mass);
+  }
   // Something did move: the slab's momentum reached the light gas.
   EXPECT_GT(std::fabs(g.u[g.Idx(250)] - (-0.3 * std::cos(6.0 * g.Centre(250)))), 1e-3);
 }
