@@ -82,8 +82,10 @@ class frmFluvane : public QWidget {
   // makes StoredTime at least as long as the store.
   void SizeStoredArrays(bool keep);
   void SizeCellArrays();
-  // Sound speeds of cells 0 to N+1 and the smallest cell-crossing time.
+  // Sound speeds of cells 0 to N+1 and the smallest cell-crossing time, starting from the
+  // crossing time of cell 1's width at SoundSpeed0, or from the given time.
   double SmallestCrossingTime();
+  double SoundSpeedsAndCrossingTime(double dtmin);
   // Period, TStop, DTPlot and TimeToNextPlot of a set-up, and the cap of DTime.
   void SetTimeScales();
   void SetUpThreeStateProblem();

@@ -106,15 +106,7 @@ void frmFluvane::ApplySetUp() {
   }
 
   // 9 to 12: first time step, time scales, stored state 0, summary.
-  double dtmin = DX / SoundSpeed0;
-  for (int i = 0; i <= n + 1; ++i) {
-    SoundSpeedSq(i) = P(i) * Gamma / Rho(i);
-    SoundSpeed(i) = std::sqrt(SoundSpeedSq(i));
-    const double s = std::max(std::abs(VX(i) + SoundSpeed(i)), std::abs(VX(i) - SoundSpeed(i)));
-    const double t = (X(i + 1) - X(i)) / s;
-    if (t < dtmin && t > 0) dtmin = t;
-  }
-  DTime = CourantNumber * 0.1 * dtmin;
+  DTime = CourantNumber * 0.1 * SoundSpeedsAndCrossingTime(DX / SoundSpeed0);
   SetTimeScales();
   StoreState(0);
   ShowProblemSummary();

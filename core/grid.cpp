@@ -73,8 +73,11 @@ void frmFluvane::SetSmokeStripes() {
 }
 
 double frmFluvane::SmallestCrossingTime() {
+  return SoundSpeedsAndCrossingTime((X(2) - X(1)) / SoundSpeed0);
+}
+
+double frmFluvane::SoundSpeedsAndCrossingTime(double dtmin) {
   const int n = NGridCells;
-  double dtmin = (X(2) - X(1)) / SoundSpeed0;
   for (int i = 0; i <= n + 1; ++i) {
     SoundSpeedSq(i) = Gamma * P(i) / Rho(i);
     SoundSpeed(i) = std::sqrt(SoundSpeedSq(i));

@@ -75,20 +75,14 @@ void frmFluvane::cmdRestart_Click() {
   MflopSeconds = 0;
   Paused = 1;
 
-  double dtmin = (X(2) - X(1)) / SoundSpeed0;
   for (int i = 0; i <= n + 1; ++i) {
     Rho(i) = StoredRho(i);
     P(i) = StoredP(i);
     VX(i) = StoredVX(i);
     VY(i) = StoredVY(i);
     FSmoke(i) = StoredFSmoke(i);
-    SoundSpeedSq(i) = P(i) * Gamma / Rho(i);
-    SoundSpeed(i) = std::sqrt(SoundSpeedSq(i));
-    const double v = std::max(std::abs(VX(i) + SoundSpeed(i)), std::abs(VX(i) - SoundSpeed(i)));
-    const double t = (X(i + 1) - X(i)) / v;
-    if (t < dtmin && t > 0) dtmin = t;
   }
-  DTime = CourantNumber * 0.1 * dtmin;
+  DTime = CourantNumber * 0.1 * SmallestCrossingTime();
 
   SizeStoredArrays(false);
   StoredCapacity = (n + 2) * NStateSlots;
