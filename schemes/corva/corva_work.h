@@ -29,7 +29,7 @@ inline constexpr int kMaxVecLen = 256;   // largest chunk one call accepts
 //! Relative tolerance of the Riemann iteration for each precision.
 template <typename Real> inline constexpr double kRiemannTol = 1e-6;
 template <> inline constexpr double kRiemannTol<float> = 1e-5;
-inline constexpr int kRiemannMaxIter = 12;
+inline constexpr int kRiemannMaxIter = 12;   // Newton steps at most per edge (at least 2)
 
 //! What one step needs besides the cell data: the time step, the gas, the floors and the
 //! shock constants (documented in corva64.h).
@@ -98,7 +98,7 @@ struct ParabolaRow {
 //! left and right of an edge; *_lag the values after the Lagrangian step.
 template <typename Real>
 struct CorvaWork {
-  int n = 0;   // cells in the chunk
+  int n;   // cells in the chunk
   // Cell data read from the caller (floored), and derived values.
   Row<Real> x, dx, rho, u, v, p, s, dm, c_lag, energy;
   // Shock switches of the original data.
@@ -111,6 +111,10 @@ struct CorvaWork {
   // Lagrangian step: edge states and the solution of each edge's Riemann problem.
   Row<Real> rho_l, u_l, p_l, rho_r, u_r, p_r;
   Row<Real> u_star, p_star;
+  // The Newton iteration of each edge's Riemann problem between its passes.
+  Row<Real> rs_c_l, rs_c_r, rs_csq_l, rs_csq_r, rs_pstar, rs_ustar_l, rs_ustar_r, rs_z_l, rs_z_r,
+      rs_z_sum;
+  bool rs_done[Row<Real>::kHi - Row<Real>::kLo + 1];
   // Values after the Lagrangian step.
   Row<Real> dx_lag, rho_lag, u_lag, energy_lag, eint_lag, ener_lag;
   // Remap: parabolas on the Lagrangian grid and the fluxes through the fixed edges.

@@ -75,4 +75,33 @@ inline FlopTally BuildParabolas(const Row<Real>& q, const Row<Real>& flat, const
   return t;
 }
 
+//! True when q[lo..hi] all equal q[lo]; every comparison is made (and tallied).
+template <typename Real>
+inline bool IsUniform(const Row<Real>& q, int lo, int hi, FlopTally& t) {
+  bool same = true;
+  for (int i = lo + 1; i <= hi; ++i) same = same & (q[i] == q[lo]);
+  t.merge += hi - lo;
+  return same;
+}
+
+//! True when any of flag[lo..hi] is positive; every comparison is made (and tallied).
+template <typename Real>
+inline bool AnyFlag(const Row<Real>& flag, int lo, int hi, FlopTally& t) {
+  bool any = false;
+  for (int i = lo; i <= hi; ++i) any = any | (flag[i] > Real(0));
+  t.merge += hi - lo + 1;
+  return any;
+}
+
+//! The parabolas of cells lo..hi of a variable that is constant in each cell.
+template <typename Real>
+inline void ConstantParabolas(const Row<Real>& q, int lo, int hi, ParabolaRow<Real>& out) {
+  for (int i = lo; i <= hi; ++i) {
+    out.ql[i] = q[i];
+    out.qr[i] = q[i];
+    out.dq[i] = Real(0);
+    out.q6[i] = Real(0);
+  }
+}
+
 }  // namespace fluvane::corva

@@ -35,13 +35,29 @@ inline FlopTally BuildRemapParabolas(const CorvaParams<Real>& k, CorvaWork<Real>
   FlopTally per_cell = kern::kContactFlagOps;
   per_cell += kern::kSteepeningWeightOps;
   t += per_cell.Times(hi - lo + 1);
-  // --- Step 2: the five parabolas ---
-  t += BuildParabolas<true>(w.rho_lag, w.flat, w.eta, lo, hi, w.vol_geom, w, w.par_rho);
-  t += BuildParabolas<false>(w.u_lag, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_u);
-  t += BuildParabolas<false>(w.v, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_v);
-  t += BuildParabolas<false>(w.eint_lag, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_eint);
-  t += BuildParabolas<false>(w.s, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_s);
-  t += BuildParabolas<false>(w.ener_lag, w.flat, w.flat, lo, hi, w.vol_geom, w, w.par_etot);
+  // --- Step 2: the parabolas ---
+  // A variable with one value over the whole stencil (the transverse velocity of most
+  // problems, the smoke away from its edge) needs none: its mean over any part of a cell is
+  // that value. The total energy per volume is only used next to a flagged shock.
+  const GridGeometry<Real>& g = w.vol_geom;
+  t += BuildParabolas<true>(w.rho_lag, w.flat, w.eta, lo, hi, g, w, w.par_rho);
+  t += BuildParabolas<false>(w.u_lag, w.flat, w.flat, lo, hi, g, w, w.par_u);
+  t += BuildParabolas<false>(w.eint_lag, w.flat, w.flat, lo, hi, g, w, w.par_eint);
+  if (IsUniform(w.v, lo - 2, hi + 2, t)) {
+    ConstantParabolas(w.v, lo, hi, w.par_v);
+  } else {
+    t += BuildParabolas<false>(w.v, w.flat, w.flat, lo, hi, g, w, w.par_v);
+  }
+  if (IsUniform(w.s, lo - 2, hi + 2, t)) {
+    ConstantParabolas(w.s, lo, hi, w.par_s);
+  } else {
+    t += BuildParabolas<false>(w.s, w.flat, w.flat, lo, hi, g, w, w.par_s);
+  }
+  if (AnyFlag(w.shock, lo - 1, hi + 1, t)) {
+    t += BuildParabolas<false>(w.ener_lag, w.flat, w.flat, lo, hi, g, w, w.par_etot);
+  } else {
+    ConstantParabolas(w.ener_lag, lo, hi, w.par_etot);   // never selected; kept defined
+  }
   return t;
 }
 

@@ -11,6 +11,8 @@
 //!   GasState<Real>{rho, u, p}                 a primitive state beside the interface
 //!   TwoShockParams<Real> MakeTwoShockParams(gamma, pfloor, tol, max_iter)
 //!   TwoShockResult<Real> SolveTwoShock(left, right, params, tally)
+//!       (built from TwoShockStart, TwoShockStep and TwoShockFinish, which a caller may also
+//!       run itself, for example two steps at every interface in one vectorised loop)
 //!       pstar, ustar: pressure and velocity of the star region;
 //!       w_l, w_r: Lagrangian wave speeds (mass flux through each wave) at the last iterate;
 //!       csq_l, csq_r: squared Lagrangian sound speeds gamma p rho of the two states;
@@ -61,46 +63,88 @@ inline constexpr FlopTally kTwoShockSetupOps{.add = 5, .mul = 8, .div = 1, .merg
 inline constexpr FlopTally kTwoShockIterOps{.add = 14, .mul = 13, .div = 7, .merge = 5, .sqrt = 2};
 inline constexpr FlopTally kTwoShockFinishOps{.add = 1, .mul = 2, .div = 1};
 
+//! The Newton iteration at one interface, for callers that run its steps themselves (for
+//! example a fixed number of them over many interfaces at once).
+template <typename Real>
+struct TwoShockIterate {
+  Real c_l, c_r, csq_l, csq_r;              // Lagrangian sound speeds C and C^2 of the states
+  Real pstar;                               // the present iterate of p*
+  Real ustar_l, ustar_r, z_l, z_r, z_sum;   // from the last step: u* of each wave, CW84's Z
+  Real w_l, w_r;                            // from the last step: Lagrangian wave speeds
+};
+
+//! Sound speeds and the acoustic first guess of p* (kTwoShockSetupOps).
+template <typename Real>
+inline TwoShockIterate<Real> TwoShockStart(const GasState<Real>& l, const GasState<Real>& r,
+                                           const TwoShockParams<Real>& k) {
+  TwoShockIterate<Real> s;
+  s.csq_l = k.gamma * l.p * l.rho;                                    // (CW84 section 2)
+  s.csq_r = k.gamma * r.p * r.rho;
+  s.c_l = Sqrt(s.csq_l);
+  s.c_r = Sqrt(s.csq_r);
+  // Acoustic first guess: the linearised star pressure (CW84 section 2, with W = C).
+  const Real guess =
+      (s.c_r * l.p + s.c_l * r.p - s.c_l * s.c_r * (r.u - l.u)) / (s.c_l + s.c_r);
+  s.pstar = Max(guess, k.pfloor);
+  s.ustar_l = l.u;
+  s.ustar_r = r.u;
+  s.z_l = s.c_l;
+  s.z_r = s.c_r;
+  s.z_sum = s.c_l + s.c_r;
+  s.w_l = s.c_l;
+  s.w_r = s.c_r;
+  return s;
+}
+
+//! One Newton step (kTwoShockIterOps); true when p* changed by less than tol p*.
+template <typename Real>
+inline bool TwoShockStep(const GasState<Real>& l, const GasState<Real>& r,
+                         const TwoShockParams<Real>& k, TwoShockIterate<Real>& s) {
+  constexpr double kSmall = 1e-6;   // keeps the root argument positive for gamma near 1
+  const Real pstar = s.pstar;
+  s.w_l = s.c_l * Sqrt(Max(Real(1) + k.gp1o2g * (pstar / l.p - Real(1)), Real(kSmall)));  // (CW84 section 2)
+  s.w_r = s.c_r * Sqrt(Max(Real(1) + k.gp1o2g * (pstar / r.p - Real(1)), Real(kSmall)));
+  s.ustar_l = l.u - (pstar - l.p) / s.w_l;                            // (CW84 section 2)
+  s.ustar_r = r.u + (pstar - r.p) / s.w_r;
+  const Real w2_l = s.w_l * s.w_l;
+  const Real w2_r = s.w_r * s.w_r;
+  s.z_l = Real(2) * w2_l * s.w_l / (w2_l + s.csq_l);                  // (CW84 eq 2.8)
+  s.z_r = Real(2) * w2_r * s.w_r / (w2_r + s.csq_r);
+  s.z_sum = s.z_l + s.z_r;
+  const Real p_new =
+      Max(pstar - s.z_l * s.z_r * (s.ustar_r - s.ustar_l) / s.z_sum, k.pfloor);  // (CW84 eq 2.8)
+  const bool done = Abs(p_new - pstar) < k.tol * p_new;
+  s.pstar = p_new;
+  return done;
+}
+
+//! p* and u* from the last step (kTwoShockFinishOps).
+template <typename Real>
+inline TwoShockResult<Real> TwoShockFinish(const TwoShockIterate<Real>& s, int iterations) {
+  TwoShockResult<Real> o;
+  o.pstar = s.pstar;
+  o.ustar = (s.z_l * s.ustar_l + s.z_r * s.ustar_r) / s.z_sum;        // (CW84 section 2)
+  o.w_l = s.w_l;
+  o.w_r = s.w_r;
+  o.csq_l = s.csq_l;
+  o.csq_r = s.csq_r;
+  o.iterations = iterations;
+  return o;
+}
+
 template <typename Real>
 inline TwoShockResult<Real> SolveTwoShock(const GasState<Real>& l, const GasState<Real>& r,
                                           const TwoShockParams<Real>& k, FlopTally& tally) {
-  constexpr double kSmall = 1e-6;   // keeps the root argument positive for gamma near 1
-  TwoShockResult<Real> s;
-  s.csq_l = k.gamma * l.p * l.rho;                                    // (CW84 section 2)
-  s.csq_r = k.gamma * r.p * r.rho;
-  const Real c_l = Sqrt(s.csq_l);
-  const Real c_r = Sqrt(s.csq_r);
-  // Acoustic first guess: the linearised star pressure (CW84 section 2, with W = C).
-  Real pstar = (c_r * l.p + c_l * r.p - c_l * c_r * (r.u - l.u)) / (c_l + c_r);
-  pstar = Max(pstar, k.pfloor);
-  Real ustar_l = l.u, ustar_r = r.u, z_l = c_l, z_r = c_r, z_sum = c_l + c_r;
-  Real w_l = c_l, w_r = c_r;
+  TwoShockIterate<Real> s = TwoShockStart(l, r, k);
   int it = 0;
   while (it < k.max_iter) {
     ++it;
-    w_l = c_l * Sqrt(Max(Real(1) + k.gp1o2g * (pstar / l.p - Real(1)), Real(kSmall)));  // (CW84 section 2)
-    w_r = c_r * Sqrt(Max(Real(1) + k.gp1o2g * (pstar / r.p - Real(1)), Real(kSmall)));
-    ustar_l = l.u - (pstar - l.p) / w_l;                              // (CW84 section 2)
-    ustar_r = r.u + (pstar - r.p) / w_r;
-    const Real w2_l = w_l * w_l;
-    const Real w2_r = w_r * w_r;
-    z_l = Real(2) * w2_l * w_l / (w2_l + s.csq_l);                    // (CW84 eq 2.8)
-    z_r = Real(2) * w2_r * w_r / (w2_r + s.csq_r);
-    z_sum = z_l + z_r;
-    const Real p_new = Max(pstar - z_l * z_r * (ustar_r - ustar_l) / z_sum, k.pfloor);  // (CW84 eq 2.8)
-    const bool done = Abs(p_new - pstar) < k.tol * p_new;
-    pstar = p_new;
-    if (done) break;
+    if (TwoShockStep(l, r, k, s)) break;
   }
-  s.pstar = pstar;
-  s.ustar = (z_l * ustar_l + z_r * ustar_r) / z_sum;                  // (CW84 section 2)
-  s.w_l = w_l;
-  s.w_r = w_r;
-  s.iterations = it;
   tally += kTwoShockSetupOps;
   tally += kTwoShockIterOps.Times(it);
   tally += kTwoShockFinishOps;
-  return s;
+  return TwoShockFinish(s, it);
 }
 
 inline constexpr FlopTally kSampleTwoShockOps{.add = 12, .mul = 11, .div = 6, .merge = 7, .sqrt = 2};
