@@ -22,9 +22,10 @@ struct CorvaCallResult {
   std::vector<Real> rho, p, vx, vy, smoke;   // element k is chunk cell k + 1 - nbdy
   Real courant = 0;
   std::array<std::int32_t, 8> counts{};
+  bool inputs_unchanged = false;   // every input array and scalar as before the call
 };
 
-// One call of the library's entry point (Real = double: CORVA64, float: CORVA32); the inputs
+// One call of the library's entry point (out->courant is passed in as it is) (Real = double: CORVA64, float: CORVA32); the inputs
 // are converted to Real first. *why is set when the library cannot be had.
 template <typename Real>
 bool CallCorva(SchemeLibraries& libs, const ChunkData& c, const CorvaConstants& k,
@@ -49,6 +50,12 @@ bool CallCorva(SchemeLibraries& libs, const ChunkData& c, const CorvaConstants& 
         out->rho.data(), out->p.data(), out->vx.data(), out->vy.data(), zero_new.data(),
         out->smoke.data(), &dt, &out->courant, &gamma, &rho_floor, &aux_floor, &p_floor,
         &vx_zero, &difcon, &shkjmp, &wavhaf, &n, &nbdy, out->counts.data());
+  out->inputs_unchanged =
+      x == conv(c.x) && smoke == conv(c.smoke) && rho3 == conv(c.Block(c.rho)) &&
+      p3 == conv(c.Block(c.p)) && vx3 == conv(c.Block(c.vx)) && vy3 == conv(c.Block(c.vy)) &&
+      zero3 == std::vector<Real>(rho3.size(), Real(0)) && dt == Real(k.dt) &&
+      gamma == Real(k.gamma) && difcon == Real(k.difcon) && shkjmp == Real(k.shkjmp) &&
+      wavhaf == Real(k.wavhaf) && n == c.n && nbdy == c.nbdy;
   return true;
 }
 
