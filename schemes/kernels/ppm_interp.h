@@ -18,7 +18,8 @@
 //!     Real EdgeValueUniform(q_i, q_ip1, dq_i, dq_ip1)                 CW84 eq 1.9
 //!   Switches (each returns a weight in [0, 1]):
 //!     Real ShockFlag(p_im1, p_ip1, u_im1, u_ip1, shkjmp)             1 in a compressive jump
-//!     Real FlatteningCoefficient(p_im2, p_im1, p_ip1, p_ip2, shock, wavhaf)   CW84 appendix
+//!     Real FlatteningCoefficient(p_im2, p_im1, p_ip1, p_ip2, shock, wavhaf)   CW84 appendix,
+//!                                          ramp constants 0.85 and 3 (CW84: 0.75 and 10)
 //!     Real SecondDifference(q_im1, q_i, q_ip1, d_im1, d_i, d_ip1)    CW84 eq 1.17
 //!     Real ContactFlag(rho_im1, rho_ip1, p_im1, p_ip1, gamma, shock) CW84 eq 1.16 test
 //!     Real SteepeningWeight(q_im1, q_ip1, d2q_im1, d2q_ip1, d_im1, d_i, d_ip1, contact)
