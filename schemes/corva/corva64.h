@@ -18,19 +18,22 @@
  *   shkjmp  A cell is flagged as being in a shock where the pressures of its two neighbours
  *           differ by more than shkjmp times the smaller one while the flow compresses there
  *           (neighbour velocities approaching). The flag switches on flattening, switches off
- *           contact steepening and enables the extra dissipation. Default 0.2; 0 flags every
- *           compression, a large value none.
+ *           contact steepening, enables the viscosity and makes the remap move total energy
+ *           as a density of its own next to the cell. Default 0.2; 0 flags every compression,
+ *           a large value none.
  *   wavhaf  Strength and reach of the flattening in flagged cells. The flattening weight
- *           (0 = full parabola, 1 = constant in the cell) is min(1, max(0, 10 (wavhaf z -
- *           0.75))), z being the ratio of the pressure jump across the two neighbours to that
+ *           (0 = full parabola, 1 = constant in the cell) is min(1, max(0, 3 (wavhaf z -
+ *           0.85))), z being the ratio of the pressure jump across the two neighbours to that
  *           across the four nearest cells (z near 1 in the middle of a sharp shock). Default
- *           1.0 (Colella and Woodward's ramp); larger values flatten harder and further from the
- *           shock's centre, 0 never flattens.
- *   difcon  Coefficient of the extra dissipation at shocks: through every edge of a flagged
- *           cell where the velocity decreases, each conserved density U diffuses with the flux
- *           difcon * (u_left - u_right) * DTime * (U_left - U_right), the diffusion number being
- *           capped at 0.2. Default 0.3; 0 switches it off. It damps the post-shock oscillations
- *           of slowly moving shocks.
+ *           1.0; larger values flatten harder and further from the shock's centre, 0 never
+ *           flattens.
+ *   difcon  Coefficient of the viscosity at shocks: through every edge next to a flagged cell
+ *           where the velocity decreases, x and y momentum and total energy per volume U (not
+ *           the mass, so contacts stay sharp) diffuse with the flux
+ *           0.3 * difcon * (u_left - u_right) * DTime * (U_left - U_right) per unit area, the
+ *           diffusion number being capped at 0.2; the kinetic energy it takes becomes heat.
+ *           Default 0.3; 0 switches it off. It damps the noise behind slowly moving shocks and
+ *           is needed on the strongest ones (Tests 4 and 8 of the window).
  *   Smooth flow without pressure jumps beyond shkjmp is left exactly as it is by all three.
  *
  * Threading: the entry point keeps no state between calls; its work space is per thread, so

@@ -14,7 +14,7 @@
 //!   SolveEdgeRiemannProblems two-shock Riemann solver at each edge
 //!   UpdateLagrangian       moved edges, new density, velocity and energy of each cell
 //!   BuildRemapParabolas    parabolas of the moved cells in volume, density steepened
-//!   ComputeRemapFluxes     what crosses the fixed edges, plus dissipation at shocks (difcon)
+//!   ComputeRemapFluxes     what crosses the fixed edges, plus viscosity at shocks (difcon)
 //!   UpdateFixedCells       conserved sums on the fixed grid, primitive results
 //! The cone of dependence of cells 1..n reaches exactly 6 cells to each side, so neighbouring
 //! chunks compute the same fluxes through their common edge and the step is conservative

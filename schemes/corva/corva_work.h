@@ -38,7 +38,7 @@ struct CorvaParams {
   Real dt;
   Real gamma, gm1;           // gamma and gamma - 1
   Real rho_floor, p_floor;   // results never fall below these
-  Real difcon;               // extra dissipation at shocks
+  Real difcon;               // viscosity at shocks
   Real shkjmp;               // relative pressure jump that marks a shock
   Real wavhaf;               // strength and reach of the flattening
   kern::TwoShockParams<Real> riemann;
@@ -103,8 +103,8 @@ struct CorvaWork {
   Row<Real> x, dx, rho, u, v, p, s, dm, c_lag, energy;
   // Shock switches of the original data.
   Row<Real> shock, flat;
-  // Interpolation geometry of the mass grid (the cell masses, the same before and after the
-  // Lagrangian step) and of the volume grid after the Lagrangian step.
+  // Interpolation geometry of the mass grid (Lagrangian step) and of the volume grid after
+  // the Lagrangian step (remap).
   GridGeometry<Real> mass_geom, vol_geom;
   // Scratch for the slopes and edge values of one variable.
   Row<Real> slope, edge;
