@@ -119,23 +119,19 @@ double PictureBox::ScaleHeight() const { return image_.height() * UnitsPerPixel(
 void PictureBox::MoveTwips(double left, double top, double width, double height) {
   PlaceTwips(this, left, top, width, height);
   // setGeometry sends the resize event later on a hidden widget; size the image now.
-  if (image_.size() != size()) {
-    QImage next(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    next.fill(back_);
-    QPainter p(&next);
-    p.drawImage(0, 0, image_);
-    image_ = next;
-  }
+  FitImage();
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) {
-  if (image_.size() != size() && !size().isEmpty()) {
-    QImage next(size(), QImage::Format_RGB32);
-    next.fill(back_);
-    QPainter p(&next);
-    p.drawImage(0, 0, image_);
-    image_ = next;
-  }
+void PictureBox::resizeEvent(QResizeEvent*) { FitImage(); }
+
+void PictureBox::FitImage() {
+  const QSize want = size().expandedTo(QSize(1, 1));
+  if (image_.size() == want) return;
+  QImage next(want, QImage::Format_RGB32);
+  next.fill(back_);
+  QPainter p(&next);
+  p.drawImage(0, 0, image_);
+  image_ = next;
 }
 
 void PictureBox::Cls() {

@@ -128,6 +128,8 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent*) override;
 
  private:
+  // Keeps the backing image at the widget's size, keeping what is drawn.
+  void FitImage();
   double UnitsPerPixel() const;
   QPointF ToPixels(double x, double y) const;
 
