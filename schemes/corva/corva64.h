@@ -7,7 +7,9 @@
  * monotonicity constraints, shock flattening, averages over the characteristic domains of
  * dependence, an iterative two-shock Riemann solver at every edge, the Lagrangian update, and
  * a conservative parabolic remap of mass, x and y momentum, total energy and smoke back onto
- * the fixed grid, with contact steepening of the density.
+ * the fixed grid, with contact steepening of the density. Next to a strong wave of an edge's
+ * Riemann problem (relative pressure jump above 0.2) the remap moves the star state the wave
+ * has left behind the edge, so waves that have just formed stay sharp.
  *
  * Indices below are chunk cell indices: cell i of the chunk spans edges i and i+1; cells 1 ..
  * VecLen are advanced; cells 1-NBDY .. 0 and VecLen+1 .. VecLen+NBDY are ghost cells. An array

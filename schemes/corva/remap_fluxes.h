@@ -20,6 +20,53 @@ inline Real CrossingMean(const ParabolaRow<Real>& par, int j, bool moved_right, 
   return moved_right ? kern::AverageRightPart(a, y) : kern::AverageLeftPart(a, y);
 }
 static_assert(kern::kAverageRightPartOps == kern::kAverageLeftPartOps);
+
+//! Mass, momentum and total energy of the sliver of cell j at edge e next to a strong wave of
+//! the edge (see ComputeRemapFluxes, step 3): the star state up to the volume of the layer
+//! the wave has swept, W dt / rho*, and beyond it the mean of the rest of the cell. Signed
+//! like dvol.
+template <typename Real>
+inline void SharpSliver(const CorvaParams<Real>& k, const CorvaWork<Real>& w, int e, int j,
+                        bool moved_right, Real dvol, Real v_mean, Real& mass, Real& momentum,
+                        Real& energy) {
+  constexpr double kMaxLayer = 0.5;      // a layer never holds more than this part of its cell
+  constexpr double kSmall = 1e-6;        // keeps W^2 positive for the deepest expansions
+  constexpr double kTinyVolume = 1e-30;
+  // The wave's Lagrangian speed W and the star density behind it, from the states of the
+  // edge's Riemann problem on the cell's side: W^2 = C^2 (1 + (gamma+1)/(2 gamma) (p*/p - 1)),
+  // 1/rho* = 1/rho - (p* - p)/W^2 (CW84 section 2; the two-shock approximation for expansions
+  // too, as in the solver).
+  const Real rho_side = Select(moved_right, w.rho_l[e], w.rho_r[e]);
+  const Real p_side = Select(moved_right, w.p_l[e], w.p_r[e]);
+  const Real csq = Select(moved_right, w.rs_csq_l[e], w.rs_csq_r[e]);
+  const Real p_st = w.p_star[e];
+  const Real wave_sq =
+      csq * Max(Real(1) + k.riemann.gp1o2g * (p_st / p_side - Real(1)), Real(kSmall));
+  const Real wave = Sqrt(wave_sq);
+  const Real rho_st =
+      Real(1) / Max(Real(1) / rho_side - (p_st - p_side) / wave_sq, Real(kTinyVolume));
+  const Real u_st = w.u_star[e];
+  const Real dm_j = w.dm[j];
+  const Real dx_j = w.dx_lag[j];
+  const Real vol_layer = Min(Min(wave * k.dt, Real(kMaxLayer) * dm_j) / rho_st,
+                             Real(kMaxLayer) * dx_j);
+  const Real m_layer = rho_st * vol_layer;
+  const Real e_st = p_st / (k.gm1 * rho_st) + Real(0.5) * (u_st * u_st + v_mean * v_mean);
+  const Real vol = Min(Abs(dvol), dx_j);
+  const Real vol_in_layer = Min(vol, vol_layer);
+  const Real vol_beyond = Max(vol - vol_layer, Real(0));
+  const Real m_rest = dm_j - m_layer;
+  const Real rho_rest = m_rest / (dx_j - vol_layer);
+  const Real u_rest = (dm_j * w.u_lag[j] - m_layer * u_st) / m_rest;
+  const Real e_rest = (dm_j * w.energy_lag[j] - m_layer * e_st) / m_rest;
+  const Real m_a = rho_st * vol_in_layer;
+  const Real m_b = rho_rest * vol_beyond;
+  const Real sgn = Select(moved_right, Real(1), Real(-1));
+  mass = sgn * (m_a + m_b);
+  momentum = sgn * (m_a * u_st + m_b * u_rest);
+  energy = sgn * (m_a * e_st + m_b * e_rest);
+}
+inline constexpr FlopTally kSharpSliverOps{.add = 14, .mul = 23, .div = 9, .merge = 8, .sqrt = 1};
 }  // namespace detail
 
 //! flux_m[e] (mass), flux_mu, flux_mv, flux_ms (mass times u, v, smoke) and flux_me (total
@@ -29,6 +76,8 @@ template <typename Real>
 inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>& w) {
   constexpr double kMaxDiffusion = 0.2;        // the viscosity never exceeds this diffusion number
   constexpr double kViscosityPerDifcon = 0.3;  // tuned on the test problems (difcon 0.3 default)
+  constexpr double kSharpWave = 0.2;   // relative pressure jump of a wave kept sharp in the remap
+  int sharp_edges = 0;
   for (int e = 1; e <= w.n + 1; ++e) {
     // --- Step 1: the volume between the fixed and the moved edge, and whose it is ---
     const Real dvol = k.dt * w.u_star[e];
@@ -54,8 +103,26 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     const Real near_shock =
         Max(Max(w.shock[e - 2], w.shock[e - 1]), Max(w.shock[e], w.shock[e + 1]));
     const Real flux_me = Select(near_shock > Real(0), flux_me_shock, flux_me_contact);
-    const Real flux_ms = flux_m * detail::CrossingMean(w.par_s, j, right, y);
-    // --- Step 3: viscosity at compressions (CW84 section 4) ---
+    // --- Step 3: the sliver next to a strong wave ---
+    // The Lagrangian step sends each wave of the edge's Riemann problem into the cells on
+    // either side; after the step a layer of mass W dt next to the edge holds the star state
+    // and the rest of the cell what it held before. The cell's parabola knows only the cell
+    // mean: it puts part of the star state deep into the cell and part of the cell's old state
+    // into the sliver, which smears a wave that has just formed over several cells and, next
+    // to a shock running into fast gas, heats the gas before the shock reaches it. Where the
+    // wave is strong (relative pressure jump above kSharpWave) the sliver takes the star state
+    // up to the layer's volume and the mean of the rest of the cell beyond it; every amount
+    // the sliver carries stays within what the cell holds, so the remap stays conservative.
+    const Real p_side = Select(right, w.p_l[e], w.p_r[e]);
+    const Real p_st = w.p_star[e];
+    const bool strong = Abs(p_st - p_side) > Real(kSharpWave) * Min(p_st, p_side);
+    Real mass = flux_m, momentum = flux_mu, energy = flux_me;
+    if (strong) {
+      ++sharp_edges;
+      detail::SharpSliver(k, w, e, j, right, dvol, v_mean, mass, momentum, energy);
+    }
+    const Real flux_ms = mass * detail::CrossingMean(w.par_s, j, right, y);
+    // --- Step 4: viscosity at compressions (CW84 section 4) ---
     // Momentum and total energy (not mass: contacts next to a shock stay sharp) diffuse with
     // the flux nu (U[e-1] - U[e]), nu = 0.3 difcon max(u[e-1] - u[e], 0) dt, only where the
     // step's data flagged a shock, so smooth flow is left alone; the diffusion number is capped.
@@ -67,15 +134,18 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
                         Real(kMaxDiffusion) * Min(w.dx_lag[e - 1], w.dx_lag[e]));
     const Real rho_a = w.rho_lag[e - 1];
     const Real rho_b = w.rho_lag[e];
-    w.flux_m[e] = flux_m;
-    w.flux_mu[e] = flux_mu + nu * (rho_a * w.u_lag[e - 1] - rho_b * w.u_lag[e]);
-    w.flux_mv[e] = flux_mv + nu * (rho_a * w.v[e - 1] - rho_b * w.v[e]);
-    w.flux_me[e] = flux_me + nu * (w.ener_lag[e - 1] - w.ener_lag[e]);
+    w.flux_m[e] = mass;
+    w.flux_mu[e] = momentum +
+                   nu * (rho_a * w.u_lag[e - 1] - rho_b * w.u_lag[e]);
+    w.flux_mv[e] = mass * v_mean + nu * (rho_a * w.v[e - 1] - rho_b * w.v[e]);
+    w.flux_me[e] = energy + nu * (w.ener_lag[e - 1] - w.ener_lag[e]);
     w.flux_ms[e] = flux_ms;
   }
-  FlopTally per_edge{.add = 9, .mul = 22, .div = 1, .merge = 11};
+  FlopTally per_edge{.add = 10, .mul = 24, .div = 1, .merge = 14};
   per_edge += kern::kAverageRightPartOps.Times(6);
-  return per_edge.Times(w.n + 1);
+  FlopTally t = per_edge.Times(w.n + 1);
+  t += detail::kSharpSliverOps.Times(sharp_edges);
+  return t;
 }
 
 }  // namespace fluvane::corva
