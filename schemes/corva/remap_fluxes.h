@@ -113,13 +113,25 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     // wave is strong (relative pressure jump above kSharpWave) the sliver takes the star state
     // up to the layer's volume and the mean of the rest of the cell beyond it; every amount
     // the sliver carries stays within what the cell holds, so the remap stays conservative.
+    // An expansion above the threshold is kept sharp in full; a compression comes in gradually,
+    // in full from a jump of 1.2 (kSharpWave + 1) on: the moderate compressions behind a slowly
+    // moving strong shock come and go from step to step, and switched in at once they stir
+    // noise into the entropy behind it.
     const Real p_side = Select(right, w.p_l[e], w.p_r[e]);
     const Real p_st = w.p_star[e];
-    const bool strong = Abs(p_st - p_side) > Real(kSharpWave) * Min(p_st, p_side);
+    const Real jump = Abs(p_st - p_side);
+    const Real p_min = Min(p_st, p_side);
+    const bool strong = jump > Real(kSharpWave) * p_min;
     Real mass = flux_m, momentum = flux_mu, energy = flux_me;
     if (strong) {
       ++sharp_edges;
-      detail::SharpSliver(k, w, e, j, right, dvol, v_mean, mass, momentum, energy);
+      Real sharp_m, sharp_mu, sharp_me;
+      detail::SharpSliver(k, w, e, j, right, dvol, v_mean, sharp_m, sharp_mu, sharp_me);
+      const Real weight =
+          Select(p_st > p_side, Min(Real(1), jump / p_min - Real(kSharpWave)), Real(1));
+      mass = flux_m + weight * (sharp_m - flux_m);
+      momentum = flux_mu + weight * (sharp_mu - flux_mu);
+      energy = flux_me + weight * (sharp_me - flux_me);
     }
     const Real flux_ms = mass * detail::CrossingMean(w.par_s, j, right, y);
     // --- Step 4: viscosity at compressions (CW84 section 4) ---
@@ -144,7 +156,9 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
   FlopTally per_edge{.add = 10, .mul = 24, .div = 1, .merge = 14};
   per_edge += kern::kAverageRightPartOps.Times(6);
   FlopTally t = per_edge.Times(w.n + 1);
-  t += detail::kSharpSliverOps.Times(sharp_edges);
+  FlopTally per_sharp_edge = detail::kSharpSliverOps;
+  per_sharp_edge += FlopTally{.add = 7, .mul = 3, .div = 1, .merge = 2};   // the weight
+  t += per_sharp_edge.Times(sharp_edges);
   return t;
 }
 
