@@ -33,17 +33,39 @@ inline FlopTally BuildGeometry(const Row<Real>& d, int lo, int hi, GridGeometry<
   return t;
 }
 
+//! How the cell slopes that enter the edge values are taken.
+enum class Slopes {
+  kMonotone,   // CW84 eq 1.8: zero at an extremum, at most twice either one-sided difference
+  kCentred,    // CW84 eq 1.7 as it stands (the edge values of the fourth-order interpolant),
+               // except in and next to cells flagged as shocks, which keep eq 1.8
+};
+
+//! The unlimited slope of CW84 eq 1.7.
+template <typename Real>
+inline Real CentredSlope(Real q_im1, Real q_i, Real q_ip1, const kern::SlopeCoefs<Real>& k) {
+  return k.c_ip1 * (q_ip1 - q_i) + k.c_im1 * (q_i - q_im1);
+}
+inline constexpr FlopTally kCentredSlopeOps{.add = 3, .mul = 2};
+
 //! Limited parabolas of q for cells lo..hi (reads q[lo - 2 .. hi + 2]) on the geometry g
-//! (built for at least lo..hi): monotone slopes, edge values, then, in this order, contact steepening with weights
-//! eta (when kSteepen), flattening with weights flat, and the monotonicity constraints.
-template <bool kSteepen, typename Real>
+//! (built for at least lo..hi): slopes (monotone unless kSlopes says otherwise), edge values,
+//! then, in this order, contact steepening with weights eta (when kSteepen), flattening with
+//! weights flat, and the monotonicity constraints (which every parabola gets). With
+//! Slopes::kCentred it also reads w.shock[lo - 2 .. hi + 2].
+template <bool kSteepen, Slopes kSlopes = Slopes::kMonotone, typename Real>
 inline FlopTally BuildParabolas(const Row<Real>& q, const Row<Real>& flat, const Row<Real>& eta,
                                 int lo, int hi, const GridGeometry<Real>& g, CorvaWork<Real>& w,
                                 ParabolaRow<Real>& out) {
-  // --- Step 1: monotone slopes (CW84 eq 1.7, 1.8) ---
+  // --- Step 1: slopes (CW84 eq 1.7, and 1.8 when monotone) ---
   for (int i = lo - 1; i <= hi + 1; ++i) {
     const kern::SlopeCoefs<Real> k{g.slope_c_ip1[i], g.slope_c_im1[i]};
-    w.slope[i] = kern::MonotoneSlope(q[i - 1], q[i], q[i + 1], k);
+    if constexpr (kSlopes == Slopes::kMonotone) {
+      w.slope[i] = kern::MonotoneSlope(q[i - 1], q[i], q[i + 1], k);
+    } else {
+      const Real near_shock = Max(Max(w.shock[i - 1], w.shock[i]), w.shock[i + 1]);
+      w.slope[i] = Select(near_shock > Real(0), kern::MonotoneSlope(q[i - 1], q[i], q[i + 1], k),
+                          CentredSlope(q[i - 1], q[i], q[i + 1], k));
+    }
   }
   // --- Step 2: value at each edge i+1/2 (CW84 eq 1.6) ---
   for (int i = lo - 1; i <= hi; ++i) {
@@ -69,7 +91,12 @@ inline FlopTally BuildParabolas(const Row<Real>& q, const Row<Real>& flat, const
   per_cell += kern::kLimitParabolaOps;
   per_cell += kern::kMakeParabolaOps;
   if constexpr (kSteepen) per_cell += kern::kSteepenEdgesOps;
-  FlopTally t = kern::kMonotoneSlopeOps.Times(hi - lo + 3);
+  FlopTally slope_ops = kern::kMonotoneSlopeOps;
+  if constexpr (kSlopes == Slopes::kCentred) {
+    slope_ops += kCentredSlopeOps;
+    slope_ops += FlopTally{.merge = 3};   // the shock test and the choice
+  }
+  FlopTally t = slope_ops.Times(hi - lo + 3);
   t += kern::kEdgeValueOps.Times(hi - lo + 2);
   t += per_cell.Times(hi - lo + 1);
   return t;

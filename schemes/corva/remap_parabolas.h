@@ -39,9 +39,21 @@ inline FlopTally BuildRemapParabolas(const CorvaParams<Real>& k, CorvaWork<Real>
   // A variable with one value over the whole stencil (the transverse velocity of most
   // problems, the smoke away from its edge) needs none: its mean over any part of a cell is
   // that value. The total energy per volume is only used next to a flagged shock.
+  // The velocity takes its edge values from the unlimited slopes of CW84 eq 1.7 away from
+  // shocks. Where two streams part (Test 3: u = -2 | +2), the velocity across the opening gap
+  // is a fan only a few cells wide for many steps; the limited slopes of eq 1.8, clipped at
+  // twice the smaller one-sided difference, blunt its steep centre, the gas there keeps
+  // too much of the outer streams' speed (u = -1.17 against -0.61 unlimited in the centre
+  // cell of Test 3 at N = 400 after 30 steps) and the fans that form are too dense
+  // throughout: the L1 density error of Test 3 at N = 400 is 2.86e-3 with them and 2.13e-3
+  // without. The monotonicity constraints (eq 1.10) still shape every velocity parabola; the
+  // velocity may now overshoot a little (Test 3: up to 3.4 per cent next to the gap in its first
+  // 20 steps, 0.07 per cent at the stop time), and cells in or next to a flagged shock keep
+  // the limited slopes: the unlimited ones overshoot the post-shock velocity by some per cent
+  // there (4.6 per cent on Test 8 at the stop time, 0.1 per cent with the limited ones kept).
   const GridGeometry<Real>& g = w.vol_geom;
   t += BuildParabolas<true>(w.rho_lag, w.flat, w.eta, lo, hi, g, w, w.par_rho);
-  t += BuildParabolas<false>(w.u_lag, w.flat, w.flat, lo, hi, g, w, w.par_u);
+  t += BuildParabolas<false, Slopes::kCentred>(w.u_lag, w.flat, w.flat, lo, hi, g, w, w.par_u);
   t += BuildParabolas<false>(w.eint_lag, w.flat, w.flat, lo, hi, g, w, w.par_eint);
   if (IsUniform(w.v, lo - 2, hi + 2, t)) {
     ConstantParabolas(w.v, lo, hi, w.par_v);
