@@ -72,6 +72,18 @@ class LinePlotTest : public testing::WindowTest {
     w->VXMin = -1, w->VXMax = 1;
     Present(1);
   }
+  // The value and limit boxes as the start-up problem's paints leave them.
+  void ExpectStartUpBoxes() {
+  EXPECT_EQ(w->txtPressure->Text(), "100.0000");
+  EXPECT_EQ(w->txtDensity->Text(), "1.00");
+  EXPECT_EQ(w->txtVelocity->Text(), "0.00");
+  EXPECT_EQ(w->txtDensityMin->Text(), "0.95");
+  EXPECT_EQ(w->txtDensityMax->Text(), "1.05");
+  EXPECT_EQ(w->txtPressureMin->Text(), "-49.9895");
+  EXPECT_EQ(w->txtPressureMax->Text(), "1049.9995");
+  EXPECT_EQ(w->txtVelocityMin->Text(), "-1.87083");
+  EXPECT_EQ(w->txtVelocityMax->Text(), "1.87083");
+  }
   // The present cell with its scroll bar in agreement.
   void Present(int m) {
     w->hsbMSelected->SetMin(1);
@@ -109,15 +121,7 @@ TEST_F(LinePlotTest, StartUpStateShowsPresentCellAndRanges) {
                      w->txtVelocityMax})
     b->SetText("");
   ClearAndPaintAll();
-  EXPECT_EQ(w->txtPressure->Text(), "100.0000");
-  EXPECT_EQ(w->txtDensity->Text(), "1.00");
-  EXPECT_EQ(w->txtVelocity->Text(), "0.00");
-  EXPECT_EQ(w->txtDensityMin->Text(), "0.95");
-  EXPECT_EQ(w->txtDensityMax->Text(), "1.05");
-  EXPECT_EQ(w->txtPressureMin->Text(), "-49.9895");
-  EXPECT_EQ(w->txtPressureMax->Text(), "1049.9995");
-  EXPECT_EQ(w->txtVelocityMin->Text(), "-1.87083");
-  EXPECT_EQ(w->txtVelocityMax->Text(), "1.87083");
+  ExpectStartUpBoxes();
   EXPECT_EQ(w->RhoSelected, 1.0);
   EXPECT_EQ(w->PSelected, 100.0);
   EXPECT_EQ(w->VXSelected, 0.0);
@@ -125,15 +129,7 @@ TEST_F(LinePlotTest, StartUpStateShowsPresentCellAndRanges) {
 
 TEST_F(LinePlotTest, WindowOpensWithStartUpBoxesAndMarks) {
   // The window as it opens: the start-up problem's paints leave these texts and marks.
-  EXPECT_EQ(w->txtPressure->Text(), "100.0000");
-  EXPECT_EQ(w->txtDensity->Text(), "1.00");
-  EXPECT_EQ(w->txtVelocity->Text(), "0.00");
-  EXPECT_EQ(w->txtDensityMin->Text(), "0.95");
-  EXPECT_EQ(w->txtDensityMax->Text(), "1.05");
-  EXPECT_EQ(w->txtPressureMin->Text(), "-49.9895");
-  EXPECT_EQ(w->txtPressureMax->Text(), "1049.9995");
-  EXPECT_EQ(w->txtVelocityMin->Text(), "-1.87083");
-  EXPECT_EQ(w->txtVelocityMax->Text(), "1.87083");
+  ExpectStartUpBoxes();
   EXPECT_EQ(w->hsbMSelected->Value(), 400);
   const QImage& img = w->pctDensityPlot->Image();
   const double width = w->pctDensityPlot->ScaleWidth();
