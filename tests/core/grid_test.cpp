@@ -75,6 +75,12 @@ TEST_F(WindowTest, AllocateArraysSizesTheArraysAndLaysOutTheGrid) {
   EXPECT_EQ(w->StoredRho.Hi(), 241200);
   EXPECT_EQ(w->Rho(200), 0.0);
   EXPECT_GE(w->StoredTime.size(), 2002u);
+  // More slots than 2002: every state still has a place for its time.
+  w->NPlotsPerPeriod = 3000;
+  w->Periods = 1.5;
+  w->AllocateArrays();
+  EXPECT_EQ(w->NStateSlots, 4500);
+  EXPECT_GE(w->StoredTime.size(), 4500u);
 }
 
 TEST_F(WindowTest, StateSlotsRoundHalfToEvenAndNeverFallToZero) {

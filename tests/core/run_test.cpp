@@ -85,6 +85,22 @@ TEST_F(RunTest, StepsPerTick) {
   }
 }
 
+TEST_F(RunTest, AGridOf5001CellsRunsATickAndStoresItsStates) {
+  w->txtNGridCells->SetText("5001");
+  ASSERT_EQ(w->NGridCells, 5001);
+  w->cmdBegin_Click();
+  w->DTPlot = w->DTime;  // every step a plot instant, so the tick stores too
+  w->TimeToNextPlot = w->DTime;
+  w->TStop = 1;
+  fake->Courants({0.8});
+  w->tmrMetronome_Timer();
+  EXPECT_EQ(w->Paused, 0);
+  EXPECT_EQ(*fake->calls, 166 * 51);  // 166 steps of 51 chunks (50 of 100 cells, one of 1)
+  EXPECT_EQ(w->NStoredStates, 167);
+  EXPECT_EQ(w->StoredRho((5001 + 2) * 166 + 5002), static_cast<float>(w->Rho(5002)));
+  EXPECT_TRUE(prompts->Messages().empty());
+}
+
 TEST_F(RunTest, BeginStoresStateZeroAndStartsTheRun) {
   w->cmdBegin_Click();
   EXPECT_EQ(w->Paused, 0);
