@@ -244,6 +244,9 @@ class frmFluvane : public QWidget {
 
   // RunFlags
   int Paused = 1;
+  // The problem may be edited (list, grid, boundaries, scheme, sound wave) only before the run
+  // has begun: paused at time 0.
+  bool PausedAtTimeZero() const { return Paused != 0 && Time == 0; }
 
   // CellArrays
   BoundedArray<double> X, Rho, P, VX, VY, FSmoke;

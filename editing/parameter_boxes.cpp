@@ -10,10 +10,6 @@ namespace fluvane {
 
 namespace {
 
-// The time units and plots-per-unit boxes edit the problem before it runs: only while paused
-// at time 0.
-bool BeforeTheRun(const frmFluvane& w) { return w.Paused != 0 && w.Time == 0; }
-
 // A new number of stored-state slots re-sizes the store keeping what it holds.
 void ResizeStore(frmFluvane& w) {
   w.NStateSlots = frmFluvane::StateSlotsFor(w.NGridCells, w.NPlotsPerPeriod, w.Periods);
@@ -48,7 +44,7 @@ void frmFluvane::txtMSec_Change() {
 }
 
 void frmFluvane::txtNPeriods_Change() {
-  if (!BeforeTheRun(*this)) {
+  if (!PausedAtTimeZero()) {
     txtNPeriods->SetText(GeneralText(Periods));
     return;
   }
@@ -61,7 +57,7 @@ void frmFluvane::txtNPeriods_Change() {
 }
 
 void frmFluvane::txtNPlotsPerPeriod_Change() {
-  if (!BeforeTheRun(*this)) {
+  if (!PausedAtTimeZero()) {
     txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
     return;
   }

@@ -34,7 +34,7 @@ void MapListOntoGrid(frmFluvane& w) {
 
 void frmFluvane::txtNGridCells_Change() {
   // The grid may change only before the run has begun.
-  if (!(Paused != 0 && Time == 0)) {
+  if (!PausedAtTimeZero()) {
     txtNGridCells->SetText(QString::number(NGridCells));
     return;
   }

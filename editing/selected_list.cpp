@@ -153,7 +153,7 @@ int InsertControlPoint(frmFluvane& w, int m, double rho, double p, double vx) {
 }  // namespace
 
 void frmFluvane::cmdSelect_Click() {
-  if (!(Paused != 0 && Time == 0)) return;
+  if (!PausedAtTimeZero()) return;
   if (!GridReady(*this)) return;
   const int m = MSelected;
   const int n = NGridCells;
@@ -223,7 +223,7 @@ void frmFluvane::cmdDeselect_Click() {
 }
 
 void frmFluvane::cmdReset_Click() {
-  if (!(Time == 0 && Paused != 0)) return;
+  if (!PausedAtTimeZero()) return;
   const int s = NSelected;
   // The highest interior control point goes first, so the entries below keep their places.
   if (s > 2) {
