@@ -15,7 +15,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "gdi.h"
-#include "schemecall/scheme_call.h"
+#include "engine/scheme_call.h"
 
 class QTimer;
 
@@ -105,11 +105,12 @@ class frmFluvane : public QWidget {
 
   // ---- the run ----
   void FillGhostCells();
-  void CallSchemeLibrary();
+  // The Mflop/s meter after one library call (LastSchemeCall and FlopCounts).
   void UpdateMflopMeter();
   void tmrMetronome_Timer();
-  // One time step of the tick: attempts with the Courant retry, copy-back with the floors,
-  // time-step adaptation and the plot instant. False when the run stopped or was paused.
+  // One time step of the tick: the engine's AdvanceOneStep (attempts with the Courant retry,
+  // copy-back with the floors, time-step adaptation), then the time box and the plot instant.
+  // False when the run stopped or was paused.
   bool TakeOneStep();
   // The tick's steps: N \ 30, or about 0.1 time units in sound-wave mode; 1 to kMaxStepsPerTick.
   int StepsPerTick() const;

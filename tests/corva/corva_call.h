@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chunk_data.h"
-#include "schemecall/entry_points.h"
-#include "schemecall/scheme_library.h"
+#include "engine/entry_points.h"
+#include "engine/library_loader.h"
 
 namespace fluvane::testing {
 

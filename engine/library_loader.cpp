@@ -1,6 +1,6 @@
-//! \file scheme_library.cpp
+//! \file library_loader.cpp
 //! \brief Implements loading the scheme libraries by file name with dlopen.
-#include "schemecall/scheme_library.h"
+#include "engine/library_loader.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 //! \file scheme_call.cpp
 //! \brief Implements one step attempt through a scheme library (CallSchemeLibrary's work).
-#include "schemecall/scheme_call.h"
+#include "engine/scheme_call.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "schemecall/entry_points.h"
-#include "schemecall/scheme_library.h"
-#include "schemecall/single_copies.h"
+#include "engine/entry_points.h"
+#include "engine/library_loader.h"
+#include "engine/single_copies.h"
 
 namespace fluvane {
 namespace {

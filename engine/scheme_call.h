@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "bounded_array.h"
-#include "schemecall/ghost_cells.h"
-#include "schemecall/scheme_table.h"
+#include "engine/ghost_cells.h"
+#include "engine/scheme_table.h"
 
 namespace fluvane {
 

@@ -1,11 +1,11 @@
-//! \file scheme_library.h
+//! \file library_loader.h
 //! \brief Loads the scheme libraries with dlopen on first use and keeps them loaded.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "schemecall/scheme_table.h"
+#include "engine/scheme_table.h"
 
 namespace fluvane {
 
