@@ -11,7 +11,7 @@ void frmFluvane::SetUpThreeStateProblem() {
   const int m1 = CLng(n / 10.0);
   const int m2 = CLng((9 * n) / 10.0);
 
-  // S1, arrays (the store keeps its present number of slots).
+  // Arrays (the store keeps its present number of slots).
   SizeCellArrays();
   SizeStoredArrays(false);
   StoredCapacity = (n + 2) * NStateSlots;
@@ -19,18 +19,18 @@ void frmFluvane::SetUpThreeStateProblem() {
     a->ResizeKeep(0, n + 2);
   SelectedCell.ResizeKeep(0, n + 2);
 
-  // S2, reflecting walls.
+  // Reflecting walls at both ends.
   MnBdry = 1;
   MxBdry = 1;
 
-  // S3, grid: a running sum between the two exact ends.
+  // Uniform grid: a running sum between the two exact ends.
   NGridCellsR = n;
   DX = 1.0 / n;
   X(1) = 0;
   X(n + 1) = 1;
   for (int i = 2; i <= n; ++i) X(i) = X(i - 1) + DX;
 
-  // S4, the list: six control points and the two end entries, 1e-7 inside the cell edges at
+  // The list: six control points and the two end entries, 1e-7 inside the cell edges at
   // 0, 0.1, 0.9 and 1.
   const int cells[8] = {0, 1, m1, m1 + 1, m2, m2 + 1, n, n + 1};
   const double xs[8] = {-1e-7, 1e-7, 0.0999999, 0.1000001, 0.8999999, 0.9000001, 0.9999999,
@@ -41,7 +41,7 @@ void frmFluvane::SetUpThreeStateProblem() {
   }
   NSelected = 6;
 
-  // S5, the three states with their entries, and first plot ranges.
+  // The three states with their entries, and the first plot ranges.
   struct State { double rho, p, vx; int first_cell, last_cell, first_entry, last_entry; };
   const State states[3] = {{1, 1000, 0, 0, m1, 0, 2},
                            {1, 0.01, 0, m1 + 1, m2, 3, 4},
@@ -77,7 +77,7 @@ void frmFluvane::SetUpThreeStateProblem() {
   }
   MSelected = m2;
 
-  // S6 to S11: ghost edges, sound speeds, first step, smoke, stored state 0, time scales.
+  // Ghost edges, sound speeds and the first time step, smoke, stored state 0, time scales.
   X(0) = 2 * X(1) - X(2);
   X(n + 2) = 2 * X(n + 1) - X(n);
   DTime = CourantNumber * 0.1 * SmallestCrossingTime();
@@ -87,13 +87,14 @@ void frmFluvane::SetUpThreeStateProblem() {
 
   WriteBuiltInSetUpControls();
 
-  // S20, summary, S21, repaint.
+  // The summary in the title label, and the line plots.
   if (NSelected == 6 && TitleWritable()) lblStudentID->SetCaption(ThreeStateSummary());
   RepaintLinePlots();
 }
 
-// S12 to S19 of the set-up sequence of the built-in problems: the value controls, the present
-// cell, the parameter boxes, the timer, the time box, the stored-state bar and the Courant box.
+// The writes every built-in problem makes once its cells are set: the value controls, the
+// present cell, the parameter boxes, the timer, the time box, the stored-state bar and the
+// Courant box.
 // Each write runs its control's change operation when it changes the control.
 void frmFluvane::WriteBuiltInSetUpControls() {
   const int n = NGridCells;
@@ -127,7 +128,7 @@ void frmFluvane::WriteBuiltInSetUpControls() {
     r.max_box->SetText(Format(*r.hi, "##0.0####"));
   }
 
-  // S13, present cell.
+  // Present cell.
   const int m = MSelected;
   hsbMSelected->SetMin(1);
   hsbMSelected->SetMax(CInt(n));
@@ -137,18 +138,18 @@ void frmFluvane::WriteBuiltInSetUpControls() {
   txtMSelected->SetText(Format(MSelected, "###0"));
   hsbMSelected->SetValue(CInt(MSelected));
 
-  // S14, parameter boxes.
+  // Parameter boxes.
   txtNGridCells->SetText(Format(n, "###0"));
   txtNPlotsPerPeriod->SetText(Format(NPlotsPerPeriod, "##0"));
   txtNPeriods->SetText(Format(Periods, "#0.####"));
 
-  // S15, timer.
+  // Timer interval.
   MSecMin = 1;
   MSecMax = 2000;
   MSec = 5;
   txtMSec->SetText(Format(MSec, "###0"));
 
-  // S16 to S19.
+  // DTime within the plot interval, the time box, the stored-state bar, the Courant box.
   if (DTime > DTPlot) DTime = DTPlot;
   txtTime->SetText("t=" + Format(Time, "#0.0####"));
   vsbStoredStateNumber->SetMin(0);

@@ -2,7 +2,7 @@
 // made from the "description|pattern" pairs.
 #include <gtest/gtest.h>
 
-#include "dialogs.h"
+#include "scripted_dialogs.h"
 
 namespace fluvane {
 namespace {
