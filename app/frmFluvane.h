@@ -78,8 +78,8 @@ class frmFluvane : public QWidget {
   static int StateSlotsFor(int n_cells, int plots_per_period, double periods);
   static constexpr int kMaxStateSlots = 32767;
   static constexpr long long kMaxStoredValues = 1LL << 22;  // per stored array
-  // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not) and
-  // makes StoredTime at least as long as the store.
+  // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not), sets
+  // StoredCapacity to match and makes StoredTime at least as long as the store.
   void SizeStoredArrays(bool keep);
   void SizeCellArrays();
   // Sound speeds of cells 0 to N+1 and the smallest cell-crossing time, starting from the

@@ -1,5 +1,5 @@
 // Implements the grid and cell arrays of the window: array sizing, the smoke stripes, the first
-// time step and the number of stored-state n_slots.
+// time step and the number of stored-state slots.
 #include <algorithm>
 #include <cmath>
 
@@ -9,16 +9,16 @@
 namespace fluvane {
 
 int frmFluvane::StateSlotsFor(int n_cells, int plots_per_period, double periods) {
-  // The product rounds half to even. Zero n_slots would leave no room for state 0, so at least
+  // The product rounds half to even. Zero slots would leave no room for state 0, so at least
   // one is kept; the store is also held to what the stored-state bar can count (16-bit) and to
   // a memory budget for the eight single-precision arrays.
   const double product = static_cast<double>(plots_per_period) * periods;
-  long long n_slots = std::isfinite(product) ? std::llround(std::nearbyint(product)) : 1;
-  if (!(product < 4.0e9)) n_slots = kMaxStateSlots;
-  n_slots = std::clamp<long long>(n_slots, 1, kMaxStateSlots);
+  long long state_slots = std::isfinite(product) ? std::llround(std::nearbyint(product)) : 1;
+  if (!(product < 4.0e9)) state_slots = kMaxStateSlots;
+  state_slots = std::clamp<long long>(state_slots, 1, kMaxStateSlots);
   const long long per_state = static_cast<long long>(std::max(n_cells, 1)) + 2;
   const long long by_memory = std::max<long long>(1, kMaxStoredValues / per_state - 1);
-  return static_cast<int>(std::min(n_slots, by_memory));
+  return static_cast<int>(std::min(state_slots, by_memory));
 }
 
 void frmFluvane::SizeStoredArrays(bool keep) {
@@ -28,6 +28,7 @@ void frmFluvane::SizeStoredArrays(bool keep) {
     if (keep) a->ResizeKeep(0, hi);
     else a->Resize(0, hi);
   }
+  StoredCapacity = (NGridCells + 2) * NStateSlots;
   if (static_cast<int>(StoredTime.size()) < NStateSlots) StoredTime.resize(NStateSlots, 0.0);
   if (!keep) HaveStoredStart = false;
 }
@@ -45,7 +46,6 @@ void frmFluvane::AllocateArrays() {
   NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods);
   SizeStoredArrays(false);
   NGridCellsR = n;
-  StoredCapacity = (n + 2) * NStateSlots;
   DX = 1.0 / n;
   X(0) = -DX;
   X(1) = 0;

@@ -10,15 +10,6 @@
 
 namespace fluvane {
 
-namespace {
-
-// Sizes an array for the grid only when its bounds change, so a run allocates nothing per tick.
-void SizeFor(BoundedArray<double>& a, int lo, int hi) {
-  if (a.Lo() != lo || a.Hi() != hi) a.Resize(lo, hi);
-}
-
-}  // namespace
-
 int frmFluvane::StepsPerTick() const {
   int steps = NGridCells / 30;
   if (SoundWaveMode == 1 && RhoMax < 1.08) {
@@ -53,9 +44,9 @@ void frmFluvane::tmrMetronome_Timer() {
 
 bool frmFluvane::TakeOneStep() {
   const int n = NGridCells;
-  SizeFor(RhoNew, -6, n + 7);
-  SizeFor(PNew, -6, n + 7);
-  SizeFor(VXNew, -6, n + 7);
+  RhoNew.Reshape(-6, n + 7);
+  PNew.Reshape(-6, n + 7);
+  VXNew.Reshape(-6, n + 7);
 
   StepState state{NGridCells, NBDY,   MnBdry,    MxBdry,     X,          Rho,        P,
                   VX,         VY,     FSmoke,    RhoNew,     PNew,       VXNew,      VYNew,

@@ -14,7 +14,6 @@ void frmFluvane::SetUpThreeStateProblem() {
   // Arrays (the store keeps its present number of slots).
   SizeCellArrays();
   SizeStoredArrays(false);
-  StoredCapacity = (n + 2) * NStateSlots;
   for (BoundedArray<double>* a : {&SelectedX, &SelectedRho, &SelectedP, &SelectedVX})
     a->ResizeKeep(0, n + 2);
   SelectedCell.ResizeKeep(0, n + 2);

@@ -14,7 +14,6 @@ namespace {
 void ResizeStore(frmFluvane& w) {
   w.NStateSlots = frmFluvane::StateSlotsFor(w.NGridCells, w.NPlotsPerPeriod, w.Periods);
   w.SizeStoredArrays(true);
-  w.StoredCapacity = (w.NGridCells + 2) * w.NStateSlots;
 }
 
 }  // namespace

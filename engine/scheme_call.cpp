@@ -20,12 +20,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPencils = 25;      // 5 x 5 identical pencils
 constexpr int kMiddlePencil = 12;  // pencil (j = 0, k = 0)
 
-// New bounds only when they change: the contents are about to be overwritten anyway.
-template <typename T>
-void Reshape(BoundedArray<T>& a, int lo, int hi) {
-  if (a.Lo() != lo || a.Hi() != hi || a.Empty()) a.Resize(lo, hi);
-}
-
 // to(first..first+n-1) = from(first..), converting the element type.
 template <typename To, typename From>
 void CopyRun(BoundedArray<To>& to, const BoundedArray<From>& from, int first, int n) {
@@ -249,7 +243,7 @@ SchemeCallResult SchemeCaller::Work::CallCorva(Corva64Entry entry, int NRepeat, 
   r.FlopCounts.fill(0);
   constexpr auto kAll = ChunkArrays<double>::Pencils::kAll;
   doubles.Size(plan.VecLen, NBDY, kAll);
-  Reshape(doubles.ZeroNew, 1 - NBDY, plan.CoveredCells() + NBDY + 1);
+  doubles.ZeroNew.Reshape(1 - NBDY, plan.CoveredCells() + NBDY + 1);
 
   const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
   for (int c = 1; c <= plan.NChunks; ++c) {
@@ -304,7 +298,7 @@ bool SchemeCaller::Work::CopyGrid(const SchemeGrid& g, int hi, std::string* why)
   const BoundedArray<double>* src[6] = {&g.X, &g.Rho, &g.P, &g.VX, &g.VY, &g.FSmoke};
   BoundedArray<float>* dst[6] = {&grid.X, &grid.Rho, &grid.P, &grid.VX, &grid.VY, &grid.FSmoke};
   for (int a = 0; a < 6; ++a) {
-    Reshape(*dst[a], lo, hi);
+    dst[a]->Reshape(lo, hi);
     if (!CopyToSingle(*src[a], *dst[a], lo, last, kNames[a], a == 0 ? "edge" : "cell", why)) {
       return false;
     }
@@ -348,7 +342,7 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, SingleEntry entry
   }
   for (BoundedArray<float>* a :
        {&grid.RhoNew, &grid.PNew, &grid.VXNew, &grid.VYNew, &grid.FSmokeNew}) {
-    Reshape(*a, 1, plan.CoveredCells());
+    a->Reshape(1, plan.CoveredCells());
   }
   float& CourantSingle = single[1];
   r.FlopCounts.fill(0);
@@ -357,7 +351,7 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, SingleEntry entry
                          : scheme == Scheme::kBrevis ? Pencils::kMiddleZero
                                                      : Pencils::kNone;
   singles.Size(plan.VecLen, NBDY, layout);
-  Reshape(singles.ZeroNew, 1 - NBDY, hi);
+  singles.ZeroNew.Reshape(1 - NBDY, hi);
 
   const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
   for (int c = 1; c <= plan.NChunks; ++c) {

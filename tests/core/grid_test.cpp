@@ -84,11 +84,11 @@ TEST_F(WindowTest, AllocateArraysSizesTheArraysAndLaysOutTheGrid) {
 }
 
 TEST_F(WindowTest, StateSlotsRoundHalfToEvenAndNeverFallToZero) {
-  struct Case { int plots; double periods; int n_slots; };
+  struct Case { int plots; double periods; int state_slots; };
   const Case cases[] = {{1, 2.5, 2}, {1, 3.5, 4}, {400, 1.5, 600}, {1, 0.4, 1}, {0, 1.0, 1},
                         {-5, 2.0, 1}, {100000, 100000.0, frmFluvane::kMaxStateSlots}};
   for (const Case& c : cases)
-    EXPECT_EQ(frmFluvane::StateSlotsFor(10, c.plots, c.periods), c.n_slots)
+    EXPECT_EQ(frmFluvane::StateSlotsFor(10, c.plots, c.periods), c.state_slots)
         << c.plots << " x " << c.periods;
   // The memory budget holds a large grid to fewer states, never below one.
   const int big = frmFluvane::StateSlotsFor(5001, 2000, 10.0);
