@@ -20,7 +20,7 @@ enum EulerFluxVar { kFluxMass = 0, kFluxMomX = 1, kFluxMomY = 2, kFluxEnergy = 3
 //! --- Courant number: max over the pass's cells of (|u| + c) dt / width. A cell whose
 //! width, density or pressure as received is not positive lies past the grid and is left
 //! out (its dtdx is 0 when the width is not positive). ---
-inline const FlopTally kCourantCostPerCell{.add = 1, .mul = 2, .div = 1, .merge = 4,
+inline constexpr FlopTally kCourantOpsPerCell{.add = 1, .mul = 2, .div = 1, .merge = 4,
                                            .sqrt = 1};
 template <typename Real, int NV>
 inline Real PassCourant(const EulerWork<Real, NV>& w, int cells, Real gamma, Real courant) {
@@ -37,8 +37,8 @@ inline Real PassCourant(const EulerWork<Real, NV>& w, int cells, Real gamma, Rea
 
 //! --- Conservative update of the pass's cells (Toro eq 6.7), then back to primitive
 //! variables with density and pressure kept at or above their guards. ---
-inline const FlopTally kUpdateCostPerCell{.add = 12, .mul = 18, .div = 1, .merge = 2};
-inline const FlopTally kUpdateSmokeCostPerCell{.add = 2, .mul = 3};
+inline constexpr FlopTally kUpdateOpsPerCell{.add = 12, .mul = 18, .div = 1, .merge = 2};
+inline constexpr FlopTally kUpdateSmokeOpsPerCell{.add = 2, .mul = 3};
 template <typename Real, int NV, int NF>
 inline void UpdatePass(const EulerChunk<Real>& c, int offset, int cells,
                        const EulerWork<Real, NV>& w, const Real (&flux)[NF][kWorkLen],
