@@ -66,6 +66,8 @@ class frmFluvane : public QWidget {
   void SetInitialDTime();
   // Stores the live cells 0 to N+1 as stored state k, with R+, R- and the entropy function.
   void StoreState(int k);
+  // The acoustic Riemann invariants R+ and R- of the live cells 0 to N+1 (sized N+2).
+  void RiemannInvariants(std::vector<double>& r_plus, std::vector<double>& r_minus) const;
   // Plot ranges from the live cells 0 to N+1 (Begin, Restart).
   void PlotRangesFromData();
   // The widening step of one value on one range.

@@ -124,29 +124,6 @@ void DrawSelectedMarks(frmFluvane& w, PictureBox& pic, const std::vector<double>
   }
 }
 
-// Sound-wave mode: R+ (sign +1) or R- (sign -1) from the live cells, as running sums of
-// dVX +- dP / Zbar with the acoustic impedance Z = Sqr(Gamma P Rho) and Zbar the mean of two
-// neighbours, shifted to zero mean over the real cells 1 to N.
-void FillInvariant(const frmFluvane& w, int n, double sign, std::vector<double>& s) {
-  auto z = [&](int i) { return std::sqrt(w.P(i) * w.Gamma * w.Rho(i)); };
-  s[0] = 0;
-  double z_prev = z(0);
-  for (int i = 1; i <= n + 1; ++i) {
-    const double z_i = z(i);
-    const double z_sum = z_i + z_prev;
-    // Two neighbours without impedance (zero pressure or density, only from a set-up file)
-    // carry no pressure wave between them: their pressure term is left out.
-    const double dp_term =
-        (z_sum > 0 && std::isfinite(z_sum)) ? 2 * (w.P(i) - w.P(i - 1)) / z_sum : 0.0;
-    s[i] = s[i - 1] + (w.VX(i) - w.VX(i - 1)) + sign * dp_term;
-    z_prev = z_i;
-  }
-  double sum = 0;
-  for (int i = 1; i <= n; ++i) sum += s[i];
-  const double mean = sum / n;
-  for (int i = 0; i <= n + 1; ++i) s[i] -= mean;
-}
-
 void FillEntropy(const frmFluvane& w, int n, std::vector<double>& s) {
   for (int i = 0; i <= n + 1; ++i) s[i] = w.P(i) / std::pow(w.Rho(i), w.Gamma);
 }
@@ -225,10 +202,19 @@ void PaintPlot(frmFluvane& w, Quantity q) {
     return;
   }
 
-  // Sound-wave mode: the scratch holds cells 0 to N+1 of whatever grid is set up.
+  // Sound-wave mode: R+ on the density plot, R- on the velocity plot, the entropy function on
+  // the pressure plot; the scratch holds cells 0 to N+1 of whatever grid is set up.
   switch (q) {
-    case Quantity::Density: FillInvariant(w, n, +1.0, v); break;
-    case Quantity::Velocity: FillInvariant(w, n, -1.0, v); break;
+    case Quantity::Density: {
+      std::vector<double> r_minus;
+      w.RiemannInvariants(v, r_minus);
+      break;
+    }
+    case Quantity::Velocity: {
+      std::vector<double> r_plus;
+      w.RiemannInvariants(r_plus, v);
+      break;
+    }
     case Quantity::Pressure: FillEntropy(w, n, v); break;
   }
   double lo = 0, hi = 0;
