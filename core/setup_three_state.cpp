@@ -3,6 +3,7 @@
 // tenth, and the set-up sequence that writes it into the boxes.
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "quantities.h"
 
 namespace fluvane {
 
@@ -97,34 +98,19 @@ void frmFluvane::SetUpThreeStateProblem() {
 // Each write runs its control's change operation when it changes the control.
 void frmFluvane::WriteBuiltInSetUpControls() {
   const int n = NGridCells;
-  struct ValueControls {
-    ScrollBar* bar;
-    double* v;
-    double* lo;
-    double* hi;
-    TextBox* box;
-    const char* pattern;
-    TextBox* min_box;
-    TextBox* max_box;
-  };
-  const ValueControls rows[3] = {
-      {hsbDensity, &RhoSelected, &RhoMin, &RhoMax, txtDensity, "##0.0####", txtDensityMin,
-       txtDensityMax},
-      {hsbPressure, &PSelected, &PMin, &PMax, txtPressure, "##0.0####", txtPressureMin,
-       txtPressureMax},
-      {hsbVelocity, &VXSelected, &VXMin, &VXMax, txtVelocity, "#0.00####", txtVelocityMin,
-       txtVelocityMax}};
-  for (const ValueControls& r : rows) {
+  for (const Quantity quantity : {Quantity::Density, Quantity::Pressure, Quantity::Velocity}) {
+    const QuantityMembers r = MembersOf(*this, quantity);
+    const char* pattern = quantity == Quantity::Velocity ? "#0.00####" : "##0.0####";
     r.bar->SetMin(-10000);
     r.bar->SetMax(10000);
     r.bar->SetSmallChange(10);
     r.bar->SetLargeChange(50);
-    const double q = (*r.v - *r.lo) / (*r.hi - *r.lo);
+    const double q = (r.selected - r.range_min) / (r.range_max - r.range_min);
     const int span = r.bar->Max() - r.bar->Min();
     r.bar->SetValue(CInt(span * q + r.bar->Min()));
-    r.box->SetText(Format(*r.v, r.pattern));
-    r.min_box->SetText(Format(*r.lo, "##0.0####"));
-    r.max_box->SetText(Format(*r.hi, "##0.0####"));
+    r.value_box->SetText(Format(r.selected, pattern));
+    r.min_box->SetText(Format(r.range_min, "##0.0####"));
+    r.max_box->SetText(Format(r.range_max, "##0.0####"));
   }
 
   // Present cell.

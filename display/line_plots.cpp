@@ -16,11 +16,10 @@
 
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "quantities.h"
 
 namespace fluvane {
 namespace {
-
-enum class Quantity { Density, Pressure, Velocity };
 
 // What one plot reads and writes; everything else is common to the three.
 struct PlotView {
@@ -35,19 +34,11 @@ struct PlotView {
 };
 
 PlotView ViewOf(frmFluvane& w, Quantity q) {
-  switch (q) {
-    case Quantity::Density:
-      return {q, w.pctDensityPlot, &w.Rho, &w.RhoMin, &w.RhoMax, w.txtDensityMin,
-              w.txtDensityMax, true};
-    case Quantity::Pressure:
-      return {q, w.pctPressurePlot, &w.P, &w.PMin, &w.PMax, w.txtPressureMin, w.txtPressureMax,
-              true};
-    case Quantity::Velocity:
-    default:
-      // In the big space-time layout the velocity limit boxes show the gray image's range.
-      return {Quantity::Velocity, w.pctVelocityPlot, &w.VX, &w.VXMin, &w.VXMax, w.txtVelocityMin,
-              w.txtVelocityMax, w.SpaceTimeBig == 0};
-  }
+  const QuantityMembers m = MembersOf(w, q);
+  // In the big space-time layout the velocity limit boxes show the gray image's range.
+  const bool writes_limit_boxes = q != Quantity::Velocity || w.SpaceTimeBig == 0;
+  return {q,          m.plot,    &m.cells, &m.range_min, &m.range_max,
+          m.min_box, m.max_box, writes_limit_boxes};
 }
 
 constexpr double kMarkHalfWidth = 50.0;  // twips: marks are 100-twip squares
