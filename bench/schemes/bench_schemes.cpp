@@ -28,11 +28,15 @@ GasGrid AdvancedTest1(SchemeCaller& caller, const std::string& name, int N) {
   return g;
 }
 
+// False, with the benchmark skipped, when the scheme's library is not built.
+bool LibraryReady(benchmark::State& state, Scheme scheme) {
+  if (LibraryBuilt(scheme)) return true;
+  state.SkipWithError((LibraryPath(scheme) + " is not built").c_str());
+  return false;
+}
+
 void Step(benchmark::State& state, Scheme scheme) {
-  if (!LibraryBuilt(scheme)) {
-    state.SkipWithError((LibraryPath(scheme) + " is not built").c_str());
-    return;
-  }
+  if (!LibraryReady(state, scheme)) return;
   const std::string name = SchemeLabel(scheme);
   const int N = static_cast<int>(state.range(0));
   SchemeCaller caller;
@@ -59,10 +63,7 @@ void Step(benchmark::State& state, Scheme scheme) {
 }
 
 void Metered(benchmark::State& state, Scheme scheme) {
-  if (!LibraryBuilt(scheme)) {
-    state.SkipWithError((LibraryPath(scheme) + " is not built").c_str());
-    return;
-  }
+  if (!LibraryReady(state, scheme)) return;
   const std::string name = SchemeLabel(scheme);
   const int N = static_cast<int>(state.range(0));
   SchemeCaller caller;
@@ -86,10 +87,7 @@ void Metered(benchmark::State& state, Scheme scheme) {
 }
 
 void Advance(benchmark::State& state, Scheme scheme) {
-  if (!LibraryBuilt(scheme)) {
-    state.SkipWithError((LibraryPath(scheme) + " is not built").c_str());
-    return;
-  }
+  if (!LibraryReady(state, scheme)) return;
   const std::string name = SchemeLabel(scheme);
   const int N = static_cast<int>(state.range(0));
   SchemeCaller caller;
