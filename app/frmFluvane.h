@@ -94,9 +94,9 @@ class frmFluvane : public QWidget {
   void ApplySetUp();
   // The writes of the built-in set-ups into the value, present-cell and parameter controls.
   void WriteBuiltInSetUpControls();
-  // Its parts: S12-S13 (value controls, present cell), the rest of S14 after the cells box
-  // (plots per time unit, time units), S15-S19 (timer, time step cap, time box, stored-state
-  // bar, Courant box).
+  // Its parts, with the cells box written between the first two: the value controls and the
+  // present cell; the plots-per-time-unit and time-units boxes; the timer, the cap of the first
+  // time step, the time box, the stored-state bar and the Courant box.
   void WriteValueControls();
   void WriteRunLengthBoxes();
   void WriteTimerAndRunControls();

@@ -102,7 +102,7 @@ void frmFluvane::WriteBuiltInSetUpControls() {
   WriteTimerAndRunControls();
 }
 
-// S12 and S13: the three value controls and the present cell's box and bar.
+// The three value controls, and the present cell's box and bar.
 void frmFluvane::WriteValueControls() {
   const int n = NGridCells;
   struct ValueControls {
@@ -146,14 +146,14 @@ void frmFluvane::WriteValueControls() {
   hsbMSelected->SetValue(CInt(MSelected));
 }
 
-// S14 after the cells box: the stored states per time unit and the time units to run.
+// After the cells box: the stored states per time unit and the time units to run.
 void frmFluvane::WriteRunLengthBoxes() {
   txtNPlotsPerPeriod->SetText(Format(NPlotsPerPeriod, "##0"));
   txtNPeriods->SetText(Format(Periods, "#0.####"));
 }
 
-// S15 to S19: the timer, the cap of the first time step, the time box, the stored-state bar
-// and the Courant box.
+// The timer, the cap of the first time step, the time box, the stored-state bar and the
+// Courant box.
 void frmFluvane::WriteTimerAndRunControls() {
   // S15, timer.
   MSecMin = 1;
