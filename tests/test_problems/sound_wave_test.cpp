@@ -53,6 +53,18 @@ TEST_F(WindowTest, SoundWavePromptsAndSwitch) {
   EXPECT_TRUE(prompts->Messages().empty());
 }
 
+// The button writes its summary only over the layout's caption. Pressed again with two
+// entries left, no reset writes one either: the earlier wave's summary stays until Begin.
+TEST_F(WindowTest, SoundWaveSummaryOfASecondPressWaitsForBegin) {
+  PressSoundWave(*w, {"0.5"});
+  ASSERT_TRUE(w->lblStudentID->Caption().startsWith("R+ amplitude = 0.5,"));
+  PressSoundWave(*w, {"0.25"});
+  EXPECT_EQ(w->RPlusAmplitude, 0.25);
+  EXPECT_TRUE(w->lblStudentID->Caption().startsWith("R+ amplitude = 0.5,"));
+  w->cmdBegin_Click();
+  EXPECT_TRUE(w->lblStudentID->Caption().startsWith("R+ amplitude = 0.25,"));
+}
+
 TEST_F(WindowTest, SoundWaveWithAllAmplitudesZeroIsUniform) {
   PressSoundWave(*w, {"0", "1", "0", "1", "0", "1", "-1"});
   for (int i = 0; i <= 401; ++i) {

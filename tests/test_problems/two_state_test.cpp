@@ -189,6 +189,15 @@ TEST_F(WindowTest, TheSameButtonTwiceGivesTheSameProblem) {
   EXPECT_EQ(w->DTime, dtime);
 }
 
+TEST_F(WindowTest, ATestButtonSetsTheMetronomeBackTo5Milliseconds) {
+  w->txtMSec->SetText("100");
+  ASSERT_EQ(w->Metronome()->interval(), 100);
+  w->cmdTest4_Click();
+  EXPECT_EQ(w->MSec, 5);
+  EXPECT_EQ(w->txtMSec->Text(), "5");
+  EXPECT_EQ(w->Metronome()->interval(), 5);
+}
+
 TEST_F(WindowTest, ATitleSetByTheStudentStays) {
   w->TitleSet = 1;
   w->lblStudentID->SetCaption("Lab 2: shock tubes");
