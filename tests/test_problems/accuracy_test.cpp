@@ -82,6 +82,10 @@ TEST_P(WindowAccuracy, EveryTestButtonRunToItsStopMeetsTheFigures) {
     row += cell;
     if (test == 4) {
       EXPECT_NEAR(w->Time, 2.113, 0.01);
+      // Both shocks are still inside the grid at that time.
+      const testing::ExactRiemann exact({t.RhoL, t.UxL, t.PL}, {t.RhoR, t.UxR, t.PR}, w->Gamma);
+      EXPECT_GT(0.5 + exact.Breaks().front() * w->Time, 0.0);
+      EXPECT_LT(0.5 + exact.Breaks().back() * w->Time, 1.0);
     }
     if (test == 7) {
       // The store is full by time 1.5; the run goes on without snapshots to its stop.
