@@ -1,5 +1,5 @@
 //! \file scheme_call.cpp
-//! \brief Implements one step attempt through a scheme library (CallSchemeLibrary's work).
+//! \brief Implements one step attempt through a scheme library.
 #include "engine/scheme_call.h"
 
 #include <algorithm>

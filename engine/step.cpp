@@ -16,19 +16,26 @@ bool FiniteOverCells(const BoundedArray<double>& a, int n) {
   return true;
 }
 
-// One attempt with time step dt: CourantOut = 0, the ghost fill, the library call.
-SchemeCallResult Attempt(SchemeCaller& caller, std::string_view SchemeName,
-                         const StepRules& k, StepState& s, double dt) {
-  s.CourantOut = 0;
+// The library call of an attempt: the scheme SchemeName selects computes the new state of
+// cells 1..N with time step dt, chunk by chunk (SchemeCaller::Call).
+SchemeCallResult CallSchemeLibrary(SchemeCaller& caller, std::string_view SchemeName,
+                                   const StepRules& k, StepState& s, double dt) {
   s.FlopCounts.fill(0);
-  FillGhostCells(s.NGridCells, s.NBDY, s.MnBdry, s.MxBdry, s.X, s.Rho, s.P, s.VX, s.VY,
-                 s.FSmoke);
   const SchemeGrid grid{s.NGridCells, s.NBDY, s.X, s.Rho, s.P, s.VX, s.VY, s.FSmoke};
   const SchemeConstants constants{dt,       k.Gamma,  k.RhoFloor, k.AuxFloor, k.PFloor,
                                   k.VXZero, k.difcon, k.shkjmp,   k.wavhaf};
   SchemeResults results{s.RhoNew, s.PNew, s.VXNew, s.VYNew, s.FSmokeNew, s.CourantOut,
                         s.FlopCounts};
   return caller.Call(SchemeName, k.metering, grid, constants, results);
+}
+
+// One attempt with time step dt: CourantOut = 0, the ghost fill, the library call.
+SchemeCallResult Attempt(SchemeCaller& caller, std::string_view SchemeName,
+                         const StepRules& k, StepState& s, double dt) {
+  s.CourantOut = 0;
+  FillGhostCells(s.NGridCells, s.NBDY, s.MnBdry, s.MxBdry, s.X, s.Rho, s.P, s.VX, s.VY,
+                 s.FSmoke);
+  return CallSchemeLibrary(caller, SchemeName, k, s, dt);
 }
 
 // Cells 1..N from the results, density and pressure held at their floors and velocities
