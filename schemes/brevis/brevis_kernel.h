@@ -42,9 +42,9 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
   tally += kBrevisSetupOps;
   tally += kGuardOps;
 
-  // HLLC fluxes at the pass's edges.
-  const auto hllc_fluxes = [&](const TraceStates<Real, kNV>& t, int cells,
-                               Real (&flux)[kNV][kWorkLen], FlopTally& ops) {
+  // HLLC fluxes at the pass's edges (the gas constants taken by value).
+  const auto hllc_fluxes = [gas_consts](const TraceStates<Real, kNV>& t, int cells,
+                                        Real (&flux)[kNV][kWorkLen], FlopTally& ops) {
     for (int i = kStencil - 1; i < cells + kStencil; ++i) {
       const HllcState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i],
                                t.tl[kVarVy][i]};

@@ -63,15 +63,18 @@ Real Lentis32Step(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real
   tally += kLentisSetupOps;
   tally += kGuardOps;
 
-  // The star states of the interfaces, between the two loops of the flux step.
-  struct {
-    Real p[kWorkLen], u[kWorkLen], w_l[kWorkLen], w_r[kWorkLen], csq_l[kWorkLen],
-        csq_r[kWorkLen];
-  } star;
   // Two-shock Riemann problems at the interfaces (iterated one by one), then their states on
-  // the interfaces and the fluxes (a loop without iterations, which vectorises).
-  const auto two_shock_fluxes = [&](const TraceStates<Real, kNV>& t, int cells,
-                                    Real (&flux)[kNV][kWorkLen], FlopTally& ops) {
+  // the interfaces and the fluxes (a loop without iterations, which vectorises). Inlined into
+  // the pass driver, where the fluxes and the traced states are its own arrays: called as a
+  // function the sampling loop would not vectorise, for the compiler could not rule out that
+  // the flux stores overwrite the traced states.
+  const auto two_shock_fluxes = [rp, g_gm1](const TraceStates<Real, kNV>& t, int cells,
+                                            Real (&flux)[kNV][kWorkLen], FlopTally& ops)
+      __attribute__((always_inline)) {
+    struct {
+      Real p[kWorkLen], u[kWorkLen], w_l[kWorkLen], w_r[kWorkLen], csq_l[kWorkLen],
+          csq_r[kWorkLen];
+    } star;  // the star states of the interfaces, between the two loops
     for (int i = kStencil - 1; i < cells + kStencil; ++i) {
       const GasState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i]};
       const GasState<Real> wr{t.tr[kVarRho][i + 1], t.tr[kVarU][i + 1], t.tr[kVarP][i + 1]};
