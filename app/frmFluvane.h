@@ -94,8 +94,6 @@ class frmFluvane : public QWidget {
   void ApplySetUp();
   // The writes of the built-in set-ups into the value, present-cell and parameter controls.
   void WriteBuiltInSetUpControls();
-  // Clears and repaints the three line plots, density, pressure, velocity.
-  void RepaintLinePlots();
   void ShowProblemSummary();
   // The summary texts, and whether the title label may take one.
   QString SoundWaveSummary() const;
@@ -148,6 +146,12 @@ class frmFluvane : public QWidget {
   void pctDensityPlot_Paint();
   void pctPressurePlot_Paint();
   void pctVelocityPlot_Paint();
+  // Clears and repaints the three line plots, density, pressure, velocity, each cleared just
+  // before its paint.
+  void RepaintLinePlots();
+  // Paints the three line plots, all three cleared first in single-plot mode and drawn over
+  // what they show in multiple-plot mode.
+  void PaintLinePlotsInPlotMode();
   void pctSpaceTime_Paint();
   void pctSpaceTime_Click();
   void pctSpaceTime_DblClick();
