@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace fluvane::space_time {
@@ -29,35 +31,71 @@ struct RangeScan {
   bool all_finite = true;
 };
 
-// Every value of the history once: the extremes of each cell over the states (one pass per
-// state over a row of cells, which vectorises), then of the two columns.
-RangeScan ScanRange(const float* stored, int N, int S, int stride) {
-  RangeScan r;
-  if (N < 1 || S < 1 || !stored) return r;
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  std::vector<float> lo(N, kInf), hi(N, -kInf), bad(N, 0.0f);
-  for (int s = 0; s < S; ++s) {
-    const float* v = stored + static_cast<std::ptrdiff_t>(stride) * s + 1;
-    for (int c = 0; c < N; ++c) {
-      const float x = v[c];
-      lo[c] = x < lo[c] ? x : lo[c];  // a value that is not a number never wins
-      hi[c] = x > hi[c] ? x : hi[c];
-      bad[c] += x - x;  // 0 for finite values, not a number otherwise
+// Eight floats, for loops the compiler must vectorise (two halves where the machine has no
+// eight-wide registers).
+typedef float Float8 __attribute__((vector_size(32)));
+
+// Running extremes of the values seen so far, lane by lane, and whether every value was a
+// finite number (x - x is 0 for those and not a number otherwise).
+struct RangeLanes {
+  Float8 lo, hi, bad;
+  RangeLanes() {
+    for (int l = 0; l < 8; ++l) {
+      lo[l] = std::numeric_limits<float>::infinity();
+      hi[l] = -std::numeric_limits<float>::infinity();
+      bad[l] = 0;
     }
   }
-  float mn = kInf, mx = -kInf;
-  for (int c = 0; c < N; ++c) {
-    mn = std::min(mn, lo[c]);
-    mx = std::max(mx, hi[c]);
-    if (bad[c] != 0.0f) r.all_finite = false;
+  // Takes the eight values from p on.
+  void Add(const float* p) {
+    Float8 x;
+    std::memcpy(&x, p, sizeof x);
+    lo = x < lo ? x : lo;  // a value that is not a number never wins
+    hi = x > hi ? x : hi;
+    bad += x - x;
   }
-  if (mn > mx) {  // no value is a number
-    r.all_finite = false;
+  RangeScan Result() const {
+    RangeScan r;
+    float mn = lo[0], mx = hi[0];
+    for (int l = 0; l < 8; ++l) {
+      mn = std::min(mn, lo[l]);
+      mx = std::max(mx, hi[l]);
+      if (bad[l] != 0.0f) r.all_finite = false;
+    }
+    if (mn > mx) {  // no value is a number
+      r.all_finite = false;
+      return r;
+    }
+    r.min = mn;
+    r.max = mx;
     return r;
   }
-  r.min = mn;
-  r.max = mx;
-  return r;
+};
+
+__attribute__((target_clones("avx2", "default"))) void AddToRange(RangeLanes& r,
+                                                                  const float* v, int count) {
+  RangeLanes acc = r;
+  int c = 0;
+  for (; c + 8 <= count; c += 8) acc.Add(v + c);
+  if (c < count) {
+    // The last few values, with the first of them standing in for the missing lanes.
+    float tail[8];
+    for (int l = 0; l < 8; ++l) tail[l] = v[c + std::min(l, count - c - 1)];
+    acc.Add(tail);
+  }
+  r = acc;
+}
+
+const float* StateRow(const float* stored, int stride, int s) {
+  return stored + static_cast<std::ptrdiff_t>(stride) * s;
+}
+
+// Every value of the history once, state by state.
+RangeScan ScanRange(const float* stored, int N, int S, int stride) {
+  if (N < 1 || S < 1 || !stored) return RangeScan{};
+  RangeLanes lanes;
+  for (int s = 0; s < S; ++s) AddToRange(lanes, StateRow(stored, stride, s) + 1, N);
+  return lanes.Result();
 }
 
 // ---- box averaging ----
@@ -91,21 +129,58 @@ std::vector<Span> BoxSpans(int count, int items, double per, int base) {
   return spans;
 }
 
+// The values of one state that the columns' terms read, term k of every column side by side:
+// t[k * W + i] = v[cell[k * W + i]].
+__attribute__((target_clones("avx2", "default"))) void GatherState(double* t,
+                                                                    const std::int32_t* cell,
+                                                                    const float* v, int count) {
+  for (int i = 0; i < count; ++i) t[i] = static_cast<double>(v[cell[i]]);
+}
+
+// The terms of one state for a row of W pixels, term k of column i at k * W + i:
+// mean[i] += (ws x weight) x t for k = 0, 1, ... in order. Eight columns at a time keep their
+// sums in registers over all the terms.
+__attribute__((target_clones("avx2", "default"))) void AddStateTerms(
+    double* mean, bool first, double ws, const double* weight, const double* t, int W,
+    int kmax) {
+  constexpr int kBlock = 8;
+  if (first) std::fill(mean, mean + W, 0.0);
+  int i0 = 0;
+  for (; i0 + kBlock <= W; i0 += kBlock) {
+    double acc[kBlock];
+    for (int l = 0; l < kBlock; ++l) acc[l] = mean[i0 + l];
+    for (int k = 0; k < kmax; ++k) {
+      const double* wk = weight + static_cast<std::ptrdiff_t>(k) * W + i0;
+      const double* tk = t + static_cast<std::ptrdiff_t>(k) * W + i0;
+      for (int l = 0; l < kBlock; ++l) acc[l] += ws * wk[l] * tk[l];
+    }
+    for (int l = 0; l < kBlock; ++l) mean[i0 + l] = acc[l];
+  }
+  for (int i = i0; i < W; ++i)
+    for (int k = 0; k < kmax; ++k) {
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) * W + i;
+      mean[i] += ws * weight[at] * t[at];
+    }
+}
+
 // Each pixel is the area-weighted mean of the values it covers: for each state of its row in
 // order, for each cell of its column in order, mean += state weight x cell weight x value.
 // The columns of a row are done side by side, term k of every column at once, with zero
 // weights after a column's last cell; adding (weight x 0) x value leaves a sum unchanged when
-// every value is finite, which the caller has made sure of.
-void BoxAverage(const float* stored, std::int32_t* gray, const GrayScale& map, int W, int H,
-                int N, int S, int stride) {
+// every value is finite, which the caller checks before it uses the means. Each state's values
+// are gathered once into that arrangement (the last state of a row is often the first of the
+// next), and its extremes are taken while they are in the cache, so the history is read once.
+RangeScan BoxMeans(const float* stored, double* means, int W, int H, int N, int S,
+                   int stride) {
   const std::vector<Span> cols = BoxSpans(W, N, static_cast<double>(N) / W, 1);
   const std::vector<Span> rows = BoxSpans(H, S, static_cast<double>(S) / H, 0);
 
   std::size_t kmax = 0;
   for (const Span& c : cols) kmax = std::max(kmax, c.weights.size());
   // Term k of column i: the cell's offset in a state, and its weight.
-  std::vector<std::int32_t> cell(kmax * W);
-  std::vector<double> weight(kmax * W);
+  const std::size_t terms = kmax * W;
+  std::vector<std::int32_t> cell(terms);
+  std::vector<double> weight(terms);
   for (int i = 0; i < W; ++i) {
     const Span& c = cols[i];
     for (std::size_t k = 0; k < kmax; ++k) {
@@ -116,23 +191,29 @@ void BoxAverage(const float* stored, std::int32_t* gray, const GrayScale& map, i
     }
   }
 
-  std::vector<double> mean(W);
+  RangeLanes range;
+  int scanned = 0;  // states 0 to scanned - 1 are in the range
+  // Two gathered states, by the parity of their number: a row's states are consecutive.
+  std::vector<double> gathered[2] = {std::vector<double>(terms), std::vector<double>(terms)};
+  int holds[2] = {-1, -1};
   for (int j = 0; j < H; ++j) {
-    std::fill(mean.begin(), mean.end(), 0.0);
+    double* mean = means + static_cast<std::ptrdiff_t>(j) * W;  // set by the row's first state
     const Span& r = rows[j];
     for (std::size_t m = 0; m < r.weights.size(); ++m) {
       const int s = std::min(r.first + static_cast<int>(m), S - 1);
-      const double ws = r.weights[m];
-      const float* v = stored + static_cast<std::ptrdiff_t>(stride) * s;
-      for (std::size_t k = 0; k < kmax; ++k) {
-        const std::int32_t* ck = cell.data() + k * W;
-        const double* wk = weight.data() + k * W;
-        for (int i = 0; i < W; ++i) mean[i] += ws * wk[i] * static_cast<double>(v[ck[i]]);
+      std::vector<double>& t = gathered[s & 1];
+      if (holds[s & 1] != s) {
+        const float* v = StateRow(stored, stride, s);
+        GatherState(t.data(), cell.data(), v, static_cast<int>(terms));
+        holds[s & 1] = s;
+        for (; scanned <= s; ++scanned) AddToRange(range, StateRow(stored, stride, scanned) + 1, N);
       }
+      AddStateTerms(mean, m == 0, r.weights[m], weight.data(), t.data(), W,
+                    static_cast<int>(kmax));
     }
-    std::int32_t* g = gray + static_cast<std::ptrdiff_t>(j) * W;
-    for (int i = 0; i < W; ++i) g[i] = map.Level(mean[i]);
   }
+  for (; scanned < S; ++scanned) AddToRange(range, StateRow(stored, stride, scanned) + 1, N);
+  return range.Result();
 }
 
 // The same means, one pixel at a time with only its own terms: for histories holding values
@@ -272,15 +353,23 @@ void FindDataRange(const float* stored, double& Min, double& Max, std::int32_t N
 void ResampleToGray(const float* stored, std::int32_t* gray, double& Min, double& Max,
                     std::int32_t W, std::int32_t H, std::int32_t N, std::int32_t S,
                     std::int32_t stride) {
-  const RangeScan r = ScanRange(stored, N, S, stride);
+  const bool drawable = gray && W >= 1 && H >= 1 && N >= 1 && S >= 1 && stride >= N + 1;
+  if (!drawable || ResampleMethod(W, H, N, S) == Method::kSpreading) {
+    const RangeScan r = ScanRange(stored, N, S, stride);
+    Min = r.min;
+    Max = r.max;
+    if (drawable) Spread(stored, gray, GrayScale(Min, Max), W, H, N, S, stride);
+    return;
+  }
+  // Box averaging finds the range while it averages: the means wait for the scale.
+  const std::size_t pixels = static_cast<std::size_t>(W) * H;
+  const std::unique_ptr<double[]> means(new double[pixels]);
+  const RangeScan r = BoxMeans(stored, means.get(), W, H, N, S, stride);
   Min = r.min;
   Max = r.max;
-  if (!gray || W < 1 || H < 1 || N < 1 || S < 1 || stride < N + 1) return;
   const GrayScale map(Min, Max);
-  if (ResampleMethod(W, H, N, S) == Method::kSpreading) {
-    Spread(stored, gray, map, W, H, N, S, stride);
-  } else if (r.all_finite) {
-    BoxAverage(stored, gray, map, W, H, N, S, stride);
+  if (r.all_finite) {
+    for (std::size_t k = 0; k < pixels; ++k) gray[k] = map.Level(means[k]);
   } else {
     BoxAverageEachPixel(stored, gray, map, W, H, N, S, stride);
   }
