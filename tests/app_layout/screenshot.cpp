@@ -1,7 +1,9 @@
 // Renders the window as it opens into a PNG file, without a display:
-//   fluvane_screenshot <file.png> [student name] [run]
+//   fluvane_screenshot <file.png> [student name] [run] [big|small] [variable]
 // The name prompt is answered with the given name (default "Pat Q. Student"). With "run" the
-// start-up problem is first run from Begin to its automatic stop, tick by tick.
+// start-up problem is first run from Begin to its automatic stop, tick by tick. "big" then
+// double-clicks the space-time picture into its big layout, and a variable ("Pressure",
+// "FSmoke", ...) is chosen in the space-time list.
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
     for (int ticks = 0; window.Paused == 0 && ticks < 100000; ++ticks) window.tmrMetronome_Timer();
     QApplication::processEvents();
   }
+  if (argc > 4 && QString(argv[4]) == "big") window.pctSpaceTime_DblClick();
+  if (argc > 4 && QString(argv[4]) == "small") window.pctSpaceTime_Click();
+  if (argc > 5 && !window.lstGrayVariable->SelectText(QString::fromLocal8Bit(argv[5])))
+    std::fprintf(stderr, "no variable %s in the list\n", argv[5]);
+  QApplication::processEvents();
 
   const QString path = QString::fromLocal8Bit(argv[1]);
   if (!window.grab().save(path, "PNG")) {
