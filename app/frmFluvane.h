@@ -153,6 +153,10 @@ class frmFluvane : public QWidget {
   // what they show in multiple-plot mode.
   void PaintLinePlotsInPlotMode();
   void pctSpaceTime_Paint();
+  // Paints the space-time image that a running tick asked for, once, at the tick's end: the
+  // window shows nothing of a tick until it ends, so the image of the last request is the only
+  // one seen.
+  void PaintSpaceTimeAfterTick();
   void pctSpaceTime_Click();
   void pctSpaceTime_DblClick();
   void pctSpaceTime_MouseDown(int Button, int Shift, double X, double Y);
@@ -343,6 +347,9 @@ class frmFluvane : public QWidget {
   std::unique_ptr<SchemeCaller> scheme_caller_;
   bool unloaded_ = false;
   bool in_tick_ = false;
+  // The space-time image of the first this many stored states, painted at the tick's end.
+  void PaintSpaceTime(int states);
+  int space_time_states_after_tick_ = 0;
 };
 
 }  // namespace fluvane

@@ -41,6 +41,22 @@ const BoundedArray<float>* StoredArrayOf(const frmFluvane& w, const QString& ite
 
 void frmFluvane::pctSpaceTime_Paint() {
   if (NStoredStates <= 1) return;
+  // A tick may store several states, and the stored states never change afterwards: the image
+  // of the last count asked for is painted once when the tick ends.
+  if (in_tick_) {
+    space_time_states_after_tick_ = NStoredStates;
+    return;
+  }
+  PaintSpaceTime(NStoredStates);
+}
+
+void frmFluvane::PaintSpaceTimeAfterTick() {
+  const int states = space_time_states_after_tick_;
+  space_time_states_after_tick_ = 0;
+  if (states > 1) PaintSpaceTime(states);
+}
+
+void frmFluvane::PaintSpaceTime(int count) {
   const int width = CLng(pctSpaceTime->ScaleWidth());
   const int height = CLng(pctSpaceTime->ScaleHeight());
 
@@ -60,7 +76,7 @@ void frmFluvane::pctSpaceTime_Paint() {
     // Only the states the store really holds: after a change of the grid or of the store's
     // size the count may name more states than the arrays have room for.
     const long long held = static_cast<long long>(stored->Size()) / (n + 2);
-    const int states = static_cast<int>(std::min<long long>(NStoredStates, held));
+    const int states = static_cast<int>(std::min<long long>(count, held));
     // A picture larger than its bitmap shows the image at the bitmap's size, black around it.
     if (width > dib_width || height > dib_height) pctSpaceTime->Image().fill(Qt::black);
     double lo = 0, hi = 0;
