@@ -199,6 +199,7 @@ RangeScan BoxMeans(const float* stored, double* means, int W, int H, int N, int 
   for (int j = 0; j < H; ++j) {
     double* mean = means + static_cast<std::ptrdiff_t>(j) * W;  // set by the row's first state
     const Span& r = rows[j];
+    if (r.weights.empty()) std::fill(mean, mean + W, 0.0);
     for (std::size_t m = 0; m < r.weights.size(); ++m) {
       const int s = std::min(r.first + static_cast<int>(m), S - 1);
       std::vector<double>& t = gathered[s & 1];
