@@ -217,6 +217,30 @@ RangeScan BoxMeans(const float* stored, double* means, int W, int H, int N, int 
   return range.Result();
 }
 
+// The levels of the box means, a row of pixels at a time.
+__attribute__((target_clones("avx2", "default"))) void LevelsOf(const double* means,
+                                                                std::int32_t* gray,
+                                                                std::size_t count,
+                                                                const GrayScale& map) {
+  typedef double Double4 __attribute__((vector_size(32)));
+  typedef std::int32_t Int4 __attribute__((vector_size(16)));
+  constexpr double kTop = kHighestLevel - kLowestLevel, kShift = 6755399441055744.0;
+  const double lo = map.Min(), scale = map.Scale();
+  std::size_t k = 0;
+  // GrayScale::Level four at a time.
+  for (; k + 4 <= count; k += 4) {
+    Double4 t;
+    std::memcpy(&t, means + k, sizeof t);
+    t = (t - lo) * scale;
+    t = t >= 0 ? t : 0;  // not a number, or a hair below Min
+    t = t > kTop ? kTop : t;
+    t = (t + kShift) - kShift;
+    const Int4 g = __builtin_convertvector(t, Int4) + kLowestLevel;
+    std::memcpy(gray + k, &g, sizeof g);
+  }
+  for (; k < count; ++k) gray[k] = map.Level(means[k]);
+}
+
 // The same means, one pixel at a time with only its own terms: for histories holding values
 // that are not finite numbers, where a zero-weight term would not be zero.
 void BoxAverageEachPixel(const float* stored, std::int32_t* gray, const GrayScale& map, int W,
@@ -370,7 +394,7 @@ void ResampleToGray(const float* stored, std::int32_t* gray, double& Min, double
   Max = r.max;
   const GrayScale map(Min, Max);
   if (r.all_finite) {
-    for (std::size_t k = 0; k < pixels; ++k) gray[k] = map.Level(means[k]);
+    LevelsOf(means.get(), gray, pixels, map);
   } else {
     BoxAverageEachPixel(stored, gray, map, W, H, N, S, stride);
   }
@@ -412,10 +436,14 @@ void PlotSpaceTime(const float* stored, std::int32_t N, std::int32_t S, std::int
                    std::uint8_t* pBits, PictureDC* picture) {
   // A picture larger than its bitmap gets the image at the bitmap's size.
   const std::int32_t w = std::min(W, DibW), h = std::min(H, DibH);
-  std::vector<std::int32_t> gray(GrayBufferSize(w, h), 0);
-  ResampleToGray(stored, gray.data(), Min, Max, w, h, N, S, stride);
+  // The buffer starts at 0 where the spreading blends over it; box averaging writes every
+  // pixel, so its buffer is not cleared first.
+  const std::size_t size = GrayBufferSize(w, h);
+  const std::unique_ptr<std::int32_t[]> gray(new std::int32_t[std::max<std::size_t>(size, 1)]);
+  if (ResampleMethod(w, h, N, S) == Method::kSpreading) std::fill(gray.get(), gray.get() + size, 0);
+  ResampleToGray(stored, gray.get(), Min, Max, w, h, N, S, stride);
   if (w < 1 || h < 1 || N < 1 || S < 1) return;
-  BlitGrayImage(gray.data(), w, h, DibW, DibH, RowBytes, hMemDC, pBits, picture);
+  BlitGrayImage(gray.get(), w, h, DibW, DibH, RowBytes, hMemDC, pBits, picture);
 }
 
 }  // namespace fluvane::space_time

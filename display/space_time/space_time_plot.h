@@ -78,6 +78,7 @@ void BlitGrayImage(const std::int32_t* gray, std::int32_t W, std::int32_t H, std
 class GrayScale {
  public:
   GrayScale(double Min, double Max);
+  double Min() const { return min_; }
   double Scale() const { return scale_; }
   std::int32_t Level(double x) const {
     double t = (x - min_) * scale_;

@@ -262,7 +262,9 @@ TEST_F(SpaceTimeTest, PickLoadsTheStateAndTheCellUnderThePointer) {
     EXPECT_EQ(w->Rho(101), static_cast<float>(c.state + 0.101));
     EXPECT_EQ(w->FSmoke(0), static_cast<float>(7 + c.state));
     EXPECT_EQ(w->RhoSelected, w->Rho(101));
-    if (c.state != 0) EXPECT_EQ(w->txtTime->Text(), "t=" + Format(c.state / 8.0, "#0.####"));
+    if (c.state != 0) {
+      EXPECT_EQ(w->txtTime->Text(), "t=" + Format(c.state / 8.0, "#0.####"));
+    }
   }
   // A little left of cell 101's edge picks cell 100.
   w->pctSpaceTime_MouseDown(2, 1, PicW() * 0.25 - 0.1, 0);
