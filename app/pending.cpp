@@ -3,17 +3,6 @@
 
 namespace fluvane {
 
-void frmFluvane::SetUpTwoStateProblem(const TestProblem& /*t*/) {}
-void frmFluvane::SetUpSoundWave() {}
-void frmFluvane::cmdTest1_Click() {}
-void frmFluvane::cmdTest2_Click() {}
-void frmFluvane::cmdTest3_Click() {}
-void frmFluvane::cmdTest4_Click() {}
-void frmFluvane::cmdTest5_Click() {}
-void frmFluvane::cmdTest6_Click() {}
-void frmFluvane::cmdTest7_Click() {}
-void frmFluvane::cmdTest8_Click() {}
-void frmFluvane::cmdSoundWave_Click() {}
 void frmFluvane::cmdNumericalScheme_Click() {}
 void frmFluvane::cmdBoundaryConditionType_Click() {}
 void frmFluvane::cmdGetDiffConsts_Click() {}

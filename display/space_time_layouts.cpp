@@ -62,10 +62,9 @@ void frmFluvane::pctSpaceTime_MouseDown(int /*Button*/, int /*Shift*/, double X,
   const double xpos = X / (width / span);
   const int m = std::max(editing::LastCellWithEdgeLeftOf(*this, xpos, true), 1);
 
-  // A state the store does not hold (a count left from a larger store) is not loaded.
-  const int b = (n_cells + 2) * j;
-  if (StoredRho.Empty() || b + n_cells + 1 > StoredRho.Hi() || !editing::IsRealCell(*this, m))
-    return;
+  // A slot the store does not hold (emptied by a set-up, or past a smaller store) is not
+  // picked: nothing changes.
+  if (!StoredStateHeld(j) || !editing::IsRealCell(*this, m)) return;
   LoadStoredState(j);
 
   MSelected = m;

@@ -136,10 +136,13 @@ TEST_F(SpaceTimeTest, StatesHoldingZerosAfterATestSetUpPaintAndPickWithoutFailin
     for (int k = w->NGridCells + 2; k <= a->Hi(); ++k) (*a)(k) = 0;
   ASSERT_TRUE(w->lstGrayVariable->SelectText("Density"));
   EXPECT_EQ(PictureLevels(PicW(), PicH()), ExpectedLevels(w->StoredRho, 6, PicW(), PicH()));
-  w->pctSpaceTime_MouseDown(1, 0, PicW() / 2.0, 1);  // the newest state: zeros
-  EXPECT_EQ(w->StoredStateNumber, 5);
-  EXPECT_EQ(w->Rho(200), 0);
-  w->vsbStoredStateNumber->SetValue(0);
+  // Pressing on an emptied slot picks nothing; state 0 is picked as usual.
+  w->Rho(200) = 7;
+  w->pctSpaceTime_MouseDown(1, 0, PicW() / 2.0, 1);
+  EXPECT_EQ(w->StoredStateNumber, 0);
+  EXPECT_EQ(w->Rho(200), 7);
+  w->pctSpaceTime_MouseDown(1, 0, PicW() * 0.25 + 0.1, PicH() - 1);
+  EXPECT_EQ(w->MSelected, 101);
   EXPECT_EQ(w->Rho(200), static_cast<float>(0.2));
 }
 
