@@ -58,6 +58,7 @@ void frmFluvane::tmrMetronome_Timer() {
   RepaintLinePlots();
   MultiplePlots = 0;
   in_tick_ = false;
+  PaintSpaceTimeAfterTick();
 }
 
 bool frmFluvane::TakeOneStep() {
