@@ -76,10 +76,16 @@ class frmFluvane : public QWidget {
   void WidenAt(int i);
   void WidenOverCells();
   // Slots for stored states: round-half-even(plots x periods), at least 1, at most what the
-  // stored-state bar counts and what the memory budget of the store allows for this N.
-  static int StateSlotsFor(int n_cells, int plots_per_period, double periods);
+  // stored-state bar counts and what a budget of `stored_values` per stored array allows for
+  // this N.
+  static int StateSlotsFor(int n_cells, int plots_per_period, double periods,
+                           long long stored_values);
+  // The slots that plots x periods ask for, before the limits (at least 1).
+  static long long StateSlotsAsked(int plots_per_period, double periods);
   static constexpr int kMaxStateSlots = 32767;
-  static constexpr long long kMaxStoredValues = 1LL << 22;  // per stored array
+  // Values per stored array that a machine with this much physical memory gives the store:
+  // an eighth of the memory for the eight arrays, at least 128 MiB and at most 512 MiB.
+  static long long StoredValuesFor(long long physical_bytes);
   // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not), sets
   // StoredCapacity to match and makes StoredTime at least as long as the store.
   void SizeStoredArrays(bool keep);
@@ -108,8 +114,6 @@ class frmFluvane : public QWidget {
   // over [0, 1] (a harmonic number below 1, a pressure or entropy value not above 0), naming
   // the parameter; empty when it can be built.
   QString SoundWaveRefusal(int n) const;
-  // Clears and repaints the three line plots, density, pressure, velocity.
-  void RepaintLinePlots();
   void ShowProblemSummary();
   // The summary texts, and whether the title label may take one.
   QString SoundWaveSummary() const;
@@ -138,6 +142,13 @@ class frmFluvane : public QWidget {
   // left by a set-up) is not loaded.
   void LoadStoredState(int k);
   bool StoredStateHeld(int k) const;
+  // Whether the time step moves the run on to its stop time: a number above 0, not too small
+  // to change Time. Begin, Continue and the tick refuse any other with this message.
+  bool TimeStepUsable() const;
+  QString UnusableTimeStepText() const;
+  // Tells the student, once for each size of store and run, when the store has no room for
+  // all the states the run asks for; the run goes on meanwhile.
+  void TellWhenTheStoreIsTooSmall();
   void cmdBegin_Click();
   void cmdPause_Click();
   void cmdContinue_Click();
@@ -165,7 +176,17 @@ class frmFluvane : public QWidget {
   void pctDensityPlot_Paint();
   void pctPressurePlot_Paint();
   void pctVelocityPlot_Paint();
+  // Clears and repaints the three line plots, density, pressure, velocity, each cleared just
+  // before its paint.
+  void RepaintLinePlots();
+  // Paints the three line plots, all three cleared first in single-plot mode and drawn over
+  // what they show in multiple-plot mode.
+  void PaintLinePlotsInPlotMode();
   void pctSpaceTime_Paint();
+  // Paints the space-time image that a running tick asked for, once, at the tick's end: the
+  // window shows nothing of a tick until it ends, so the image of the last request is the only
+  // one seen.
+  void PaintSpaceTimeAfterTick();
   void pctSpaceTime_Click();
   void pctSpaceTime_DblClick();
   void pctSpaceTime_MouseDown(int Button, int Shift, double X, double Y);
@@ -264,6 +285,9 @@ class frmFluvane : public QWidget {
   // The problem may be edited (list, grid, boundaries, scheme, sound wave) only before the run
   // has begun: paused at time 0.
   bool PausedAtTimeZero() const { return Paused != 0 && Time == 0; }
+  // The live cells are a stored state as loaded (browsing), not stepped on since: Continue
+  // goes on from that state's own time.
+  bool CellsFromStore = false;
 
   // CellArrays
   BoundedArray<double> X, Rho, P, VX, VY, FSmoke;
@@ -279,6 +303,10 @@ class frmFluvane : public QWidget {
   int StoredOffset = 0;
   int NStoredStates = 0;
   int StoredStateNumber = 0;
+  // Values per stored array that the store may hold, from this machine's memory.
+  long long StoredValuesLimit = 0;
+  // The last word about a store too small for its run, not said twice.
+  QString StoreNoticeTold;
 
   // SelectedList
   int NSelected = 0;
@@ -356,6 +384,9 @@ class frmFluvane : public QWidget {
   std::unique_ptr<SchemeCaller> scheme_caller_;
   bool unloaded_ = false;
   bool in_tick_ = false;
+  // The space-time image of the first this many stored states, painted at the tick's end.
+  void PaintSpaceTime(int states);
+  int space_time_states_after_tick_ = 0;
 };
 
 }  // namespace fluvane

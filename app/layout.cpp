@@ -79,14 +79,20 @@ class ControlMaker {
     t->setObjectName(name);
     return t;
   }
-  // A label's font shrinks until its caption fits.
+  // Every caption of a label, the design caption and each one written later (a summary with
+  // a long name), is shown whole inside it, in the largest font up to the window's own.
   Label* MakeLabel(const char* name, const QString& caption, double left, double top,
                double width, double height, const QString& tip = {},
                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new Label(&w_, caption, left, top, width, height, tip);
     l->setObjectName(name);
     l->setAlignment(align);
-    l->setFont(FittingFont(l->font(), l->contentsRect(), int(align) | Qt::TextWordWrap, caption));
+    const QFont own = l->font();
+    const auto fit = [own, align](Label& lbl) {
+      lbl.setFont(FittingFont(own, lbl.contentsRect(), int(align) | Qt::TextWordWrap, lbl.text()));
+    };
+    fit(*l);
+    l->OnCaption(fit);
     return l;
   }
   ScrollBar* MakeBar(const char* name, Qt::Orientation o, double left, double top, double width,

@@ -28,6 +28,10 @@ void frmFluvane::tmrMetronome_Timer() {
   if (Paused != 0) return;
   // A message box opened by a step runs its own event loop; ticks that come meanwhile wait.
   if (in_tick_) return;
+  if (!TimeStepUsable()) {
+    StopRunWithMessage(UnusableTimeStepText());
+    return;
+  }
   in_tick_ = true;
 
   const int steps = StepsPerTick();
@@ -40,6 +44,7 @@ void frmFluvane::tmrMetronome_Timer() {
   RepaintLinePlots();
   MultiplePlots = 0;
   in_tick_ = false;
+  PaintSpaceTimeAfterTick();
 }
 
 bool frmFluvane::TakeOneStep() {
@@ -88,6 +93,9 @@ bool frmFluvane::TakeOneStep() {
                          "good state.");
       return false;
   }
+
+  // The cells hold a computed state now, no longer one loaded from the store.
+  CellsFromStore = false;
 
   txtTime->SetText("t=" + Format(Time, "#0.0####"));
   TimeToNextPlot = TimeToNextPlot - step.dt;
