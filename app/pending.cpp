@@ -14,13 +14,6 @@ void frmFluvane::cmdTest6_Click() {}
 void frmFluvane::cmdTest7_Click() {}
 void frmFluvane::cmdTest8_Click() {}
 void frmFluvane::cmdSoundWave_Click() {}
-void frmFluvane::cmdNumericalScheme_Click() {}
-void frmFluvane::cmdBoundaryConditionType_Click() {}
-void frmFluvane::cmdGetDiffConsts_Click() {}
-void frmFluvane::cmdGetTitle_Click() {}
-void frmFluvane::cmdDocumentation_Click() {}
-void frmFluvane::cmdWriteSetUp_Click() {}
-void frmFluvane::cmdReadSetUp_Click() {}
 void frmFluvane::pctSpaceTime_Paint() {}
 void frmFluvane::pctSpaceTime_Click() {}
 void frmFluvane::pctSpaceTime_DblClick() {}

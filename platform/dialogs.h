@@ -24,9 +24,12 @@ class Dialogs {
   // A message with an OK button.
   virtual void MsgBox(const QString& text, const QString& title) = 0;
   // File dialogs; the filter is a list of "description|pattern" pairs joined by '|'
-  // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"). Empty result: cancelled.
-  virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
-  virtual QString SaveFileName(const QString& title, const QString& filter) = 0;
+  // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"), and filter_index picks the pair
+  // selected when the dialog opens, counted from 1. Empty result: cancelled.
+  virtual QString OpenFileName(const QString& title, const QString& filter,
+                               int filter_index = 1) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& filter,
+                               int filter_index = 1) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -35,11 +38,15 @@ class QtDialogs : public Dialogs {
   QString InputBox(const QString& prompt, const QString& title, const QString& default_answer,
                    std::optional<QPoint> position_twips) override;
   void MsgBox(const QString& text, const QString& title) override;
-  QString OpenFileName(const QString& title, const QString& filter) override;
-  QString SaveFileName(const QString& title, const QString& filter) override;
+  QString OpenFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
+  QString SaveFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
 
   // "Set-up files|*.txt|All files|*.*" as Qt's name filter list.
   static QString QtFilter(const QString& filter);
+  // The Qt name filter of pair `filter_index` (from 1); empty when there is no such pair.
+  static QString QtFilterAt(const QString& filter, int filter_index);
 
  private:
   QWidget* owner_;
@@ -55,14 +62,17 @@ class ScriptedDialogs : public Dialogs {
     QString title;
     QString default_answer;  // input box default, or the filter of a file dialog
     std::optional<QPoint> position_twips;
+    int filter_index = 0;  // the pair a file dialog opened with
   };
 
   void Answer(const QString& a) { answers_.push_back(a); }
   QString InputBox(const QString& prompt, const QString& title, const QString& default_answer,
                    std::optional<QPoint> position_twips) override;
   void MsgBox(const QString& text, const QString& title) override;
-  QString OpenFileName(const QString& title, const QString& filter) override;
-  QString SaveFileName(const QString& title, const QString& filter) override;
+  QString OpenFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
+  QString SaveFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
 
   const std::vector<Request>& Requests() const { return requests_; }
   std::vector<QString> Messages() const;
