@@ -45,6 +45,8 @@ bool OpenForWriting(frmFluvane& w, QSaveFile& file) {
   const QString name = w.Prompts().SaveFileName("Save As", kSetUpFilter, kSetUpFilterIndex);
   if (name.isEmpty()) return false;
   file.setFileName(name);
+  // Where no new file can be made beside the old one, the old one is written over directly.
+  file.setDirectWriteFallback(true);
   if (file.open(QIODevice::WriteOnly)) return true;
   w.Prompts().MsgBox("The file " + name + " could not be written: " + file.errorString(),
                      kMessageTitle);
@@ -76,7 +78,8 @@ bool Finish(frmFluvane& w, QSaveFile& file) {
 void Commit(frmFluvane& w, const setupfile::SetUp& s) {
   // The rebuild is made for a run paused at time 0: a file read later stops the run and
   // starts its problem from time 0, ready for Begin.
-  if (w.Time != 0) {
+  const bool later = w.Time != 0;
+  if (later) {
     w.Time = 0;
     w.txtTime->SetText("t=" + Format(w.Time, "#0.0####"));
   }
@@ -108,6 +111,11 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
   w.NPlotsPerPeriod = s.NPlotsPerPeriod;
   w.NGridCells = n;
   w.ApplySetUp();
+  // The stored states of the old run are gone: the stored-state bar no longer reaches them.
+  if (later) {
+    w.vsbStoredStateNumber->SetMin(0);
+    w.vsbStoredStateNumber->SetMax(0);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Renders the window as it opens into a PNG file, without a display:
-//   fluvane_screenshot <file.png> [student name] [run]
+//   fluvane_screenshot <file.png> [student name] [run | setup <set-up file>]
 // The name prompt is answered with the given name (default "Pat Q. Student"). With "run" the
-// start-up problem is first run from Begin to its automatic stop, tick by tick.
+// start-up problem is first run from Begin to its automatic stop, tick by tick; with "setup"
+// the set-up file is read through Read Setup first.
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
 
   auto dialogs = std::make_unique<fluvane::ScriptedDialogs>();
   dialogs->Answer(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString("Pat Q. Student"));
+  fluvane::ScriptedDialogs* prompts = dialogs.get();
   fluvane::frmFluvane window(std::move(dialogs));
   window.show();
   QApplication::processEvents();
@@ -28,6 +30,12 @@ int main(int argc, char** argv) {
     window.Metronome()->stop();
     window.cmdBegin_Click();
     for (int ticks = 0; window.Paused == 0 && ticks < 100000; ++ticks) window.tmrMetronome_Timer();
+    QApplication::processEvents();
+  }
+  if (argc > 4 && QString(argv[3]) == "setup") {
+    prompts->Answer(QString::fromLocal8Bit(argv[4]));
+    window.cmdReadSetUp_Click();
+    for (const QString& m : prompts->Messages()) std::fprintf(stderr, "%s\n", qPrintable(m));
     QApplication::processEvents();
   }
 

@@ -204,14 +204,16 @@ TEST_F(SetUpFileTest, ReadingDuringARunStopsItAndStartsTheProblemFromTimeZero) {
   Write(Path("setup.txt"));
   const WindowState written = StateOf(*w);
   w->cmdBegin_Click();
-  for (int t = 0; t < 3; ++t) w->tmrMetronome_Timer();
+  for (int t = 0; t < 1000 && w->NStoredStates < 3; ++t) w->tmrMetronome_Timer();
   ASSERT_EQ(w->Paused, 0);
+  ASSERT_GE(w->vsbStoredStateNumber->maximum(), 2);
   ASSERT_GT(w->Time, 0.0);
   Read(Path("setup.txt"));
   EXPECT_EQ(w->Paused, 1);
   EXPECT_EQ(w->Time, 0.0);
   EXPECT_EQ(w->txtTime->Text(), "t=0.0");
   EXPECT_EQ(w->NStoredStates, 0);
+  EXPECT_EQ(w->vsbStoredStateNumber->maximum(), 0);
   // The rebuilt problem is the one written, and Begin starts it.
   EXPECT_EQ(Difference(StateOf(*w), written, false), "");
   w->cmdBegin_Click();

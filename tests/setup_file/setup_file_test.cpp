@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <fstream>
 #include <sstream>
 
 #include "setup_file/broken_files.h"
@@ -162,6 +163,26 @@ TEST(SetUpFile, CutAtAnyByteNeverGivesMoreThanTheFileHeld) {
       EXPECT_NE(r.outcome, Outcome::Accepted) << n;
     }
   }
+}
+
+TEST(SetUpFile, TheReadmeExampleIsASetUpFile) {
+  // The indented lines of the README from the first key line to the first line that is not
+  // indented, as an editor saves them: LF line ends.
+  std::ifstream readme(README_PATH);
+  ASSERT_TRUE(readme);
+  std::string line, text;
+  bool in_example = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind("    \"NDifferenceScheme\"", 0) == 0) in_example = true;
+    if (in_example && line.rfind("    ", 0) != 0) break;
+    if (in_example) text += line.substr(4) + "\n";
+  }
+  const ReadResult r = setupfile::Read(text);
+  ASSERT_EQ(r.outcome, Outcome::Accepted) << r.message << text;
+  EXPECT_EQ(r.setup.NGridCells, 100);
+  ASSERT_EQ(r.setup.rows.size(), 7u);
+  EXPECT_EQ(r.setup.rows[3].cell, 31);
+  EXPECT_EQ(r.setup.rows[3].x, 0.3000001);
 }
 
 }  // namespace
