@@ -3,6 +3,8 @@
 // the window can take; the window commits nothing before that.
 #include "setup_file.h"
 
+#include "decimal_number.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -104,96 +106,10 @@ class FieldReader {
 
 // ---- numbers ----
 
-enum class NumberKind { Value, NotANumber, TooLarge };
-
-struct Number {
-  NumberKind kind = NumberKind::NotANumber;
-  double value = 0;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A decimal number: an optional sign, digits with at most one point, and an optional exponent
-// introduced by E, e, D or d. A magnitude beyond the largest double is too large; one below
-// the smallest reads as zero of its sign.
-Number ParseNumber(const Field& f) {
+// A number field: its text alone is the number; a quoted text is no number.
+DecimalNumber ParseNumber(const Field& f) {
   if (f.quoted) return {};
-  const std::string_view t = f.text;
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-    negative = t[i] == '-';
-    ++i;
-  }
-  // The mantissa, copied for from_chars, counting where its first significant digit stands:
-  // int_sig integer digits from it, or lead_zeros zeros after the point before it.
-  std::string ascii;
-  bool point = false;
-  bool significant = false;
-  long digits = 0;
-  long int_sig = 0;
-  long lead_zeros = 0;
-  for (; i < t.size(); ++i) {
-    const char c = t[i];
-    if (IsDigit(c)) {
-      ++digits;
-      if (c != '0') significant = true;
-      if (!point && significant) ++int_sig;
-      if (point && !significant) ++lead_zeros;
-      ascii += c;
-    } else if (c == '.' && !point) {
-      point = true;
-      ascii += '.';
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return {};
-  long exponent = 0;
-  if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-    ascii += 'e';
-    ++i;
-    bool exp_negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-      exp_negative = t[i] == '-';
-      ascii += t[i];
-      ++i;
-    }
-    const std::size_t first = i;
-    for (; i < t.size() && IsDigit(t[i]); ++i) {
-      exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000L);
-      ascii += t[i];
-    }
-    if (i == first) return {};
-    if (exp_negative) exponent = -exponent;
-  }
-  if (i != t.size()) return {};
-
-  double value = 0;
-  const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Out of range on either side: a value of 1 or more overflowed, anything else underflowed.
-    const long magnitude = (int_sig > 0 ? int_sig : -lead_zeros) + exponent;
-    if (magnitude > 0) return {NumberKind::TooLarge, 0};
-    value = 0;
-  } else if (r.ec != std::errc() || r.ptr != ascii.data() + ascii.size()) {
-    return {};
-  }
-  if (!std::isfinite(value)) return {NumberKind::TooLarge, 0};
-  return {NumberKind::Value, negative ? -value : value};
-}
-
-// Rounds to the nearest integer, an exact half to the even neighbour; nothing outside the
-// 32-bit range.
-std::optional<std::int32_t> RoundHalfEven(double v) {
-  const double f = std::floor(v);
-  const double rest = v - f;
-  const bool odd = std::fmod(f, 2.0) != 0.0;
-  const double r = (rest > 0.5 || (rest == 0.5 && odd)) ? f + 1.0 : f;
-  if (!(r >= std::numeric_limits<std::int32_t>::min() &&
-        r <= std::numeric_limits<std::int32_t>::max()))
-    return std::nullopt;
-  return static_cast<std::int32_t>(r);
+  return ReadDecimal(f.text);
 }
 
 // ---- the reader ----
@@ -228,9 +144,9 @@ class Reader {
   bool ReadNumber(double& v, const std::string& name) {
     const std::optional<Field> f = fields_.Next();
     if (!f) return End();
-    const Number n = ParseNumber(*f);
-    if (n.kind == NumberKind::NotANumber) return End();
-    if (n.kind == NumberKind::TooLarge)
+    const DecimalNumber n = ParseNumber(*f);
+    if (n.kind == DecimalNumber::Kind::NotANumber) return End();
+    if (n.kind == DecimalNumber::Kind::TooLarge)
       return RefuseValue(name + ", " + Shown(f->text) + ", is not a finite number.");
     v = n.value;
     last_text_ = f->text;
@@ -239,10 +155,11 @@ class Reader {
   bool ReadWhole(std::int32_t& v, const std::string& name) {
     double d = 0;
     if (!ReadNumber(d, name)) return false;
-    const std::optional<std::int32_t> r = RoundHalfEven(d);
-    if (!r)
+    bool exact = false;
+    const std::int32_t r = RoundHalfEven<std::int32_t>(d, &exact);
+    if (!exact)
       return RefuseValue(name + ", " + Shown(last_text_) + ", is too large for a whole number.");
-    v = *r;
+    v = r;
     return true;
   }
 

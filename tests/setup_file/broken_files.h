@@ -68,7 +68,8 @@ inline std::vector<BrokenFile> BrokenFiles() {
     return t;
   };
   const std::string ignored = "This input file will be ignored.";
-  const std::string digits400 = "1" + std::string(399, '0');
+  const std::string digits400 = std::string(1, '1').append(399, '0');
+  const std::string quoted_million = std::string(1, '"').append(1000000, 'B').append("\"\r\n");
   std::vector<BrokenFile> files = {
       {"third key in lower case", Replaced(good, "\"SoundSpeed0\"", "\"soundspeed0\""),
        Outcome::Refused,
@@ -145,7 +146,7 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a line of a million bytes", std::string(1000000, 'A') + "\r\n" + good,
        Outcome::Refused, "got instead AAAA"},
       {"a quoted text of a million bytes",
-       Replaced(good, "\"\"\r\n", "\"" + std::string(1000000, 'B') + "\"\r\n"),
+       Replaced(good, "\"\"\r\n", quoted_million),
        Outcome::Refused, "the null string"},
       {"larger than any set-up file",
        good + std::string(setupfile::kMaxFileBytes, ' '), Outcome::Refused,
