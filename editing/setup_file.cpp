@@ -8,10 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
-#include <system_error>
 
 namespace fluvane::setupfile {
 
