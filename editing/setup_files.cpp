@@ -2,7 +2,6 @@
 // selected-cell list, Read Setup takes a file back and rebuilds the problem from it, and
 // WriteSetUpAndStates also saves every stored state.
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include "editing_common.h"
@@ -131,13 +130,9 @@ void frmFluvane::cmdReadSetUp_Click() {
   if (name.isEmpty()) return;
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return;
-  // A file larger than any set-up is refused before it is read; reading one byte past the
-  // limit also catches files whose size is not known in advance.
-  QByteArray bytes;
-  if (file.size() <= static_cast<qint64>(setupfile::kMaxFileBytes))
-    bytes = file.read(static_cast<qint64>(setupfile::kMaxFileBytes) + 1);
-  else
-    bytes.resize(static_cast<qsizetype>(setupfile::kMaxFileBytes) + 1);
+  // At most one byte past the largest set-up is read: a larger file is refused without being
+  // read whole, also one whose size is not known in advance.
+  const QByteArray bytes = file.read(static_cast<qint64>(setupfile::kMaxFileBytes) + 1);
   file.close();
 
   const setupfile::ReadResult r =
