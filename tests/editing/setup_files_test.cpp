@@ -69,13 +69,14 @@ WindowState StateOf(const frmFluvane& w) {
 class SetUpFileTest : public testing::ListFixture {
  protected:
   QString Path(const QString& name) const { return dir.filePath(name); }
+  // The buttons clicked, as a student does it.
   void Write(const QString& path) {
     prompts->Answer(path);
-    w->cmdWriteSetUp_Click();
+    w->cmdWriteSetUp->click();
   }
   void Read(const QString& path) {
     prompts->Answer(path);
-    w->cmdReadSetUp_Click();
+    w->cmdReadSetUp->click();
   }
   static std::string Bytes(const QString& path) {
     QFile f(path);
