@@ -94,6 +94,18 @@ class frmFluvane : public QWidget {
   void ApplySetUp();
   // The writes of the built-in set-ups into the value, present-cell and parameter controls.
   void WriteBuiltInSetUpControls();
+  // Its parts, with the cells box written between the first two: the value controls and the
+  // present cell; the plots-per-time-unit and time-units boxes; the timer, the cap of the first
+  // time step, the time box, the stored-state bar and the Courant box.
+  void WriteValueControls();
+  void WriteRunLengthBoxes();
+  void WriteTimerAndRunControls();
+  // The summary text that a test button writes, from its record.
+  QString TestProblemSummary(const TestProblem& t) const;
+  // Why the sound wave of the present parameters cannot be built on a uniform grid of n cells
+  // over [0, 1] (a harmonic number below 1, a pressure or entropy value not above 0), naming
+  // the parameter; empty when it can be built.
+  QString SoundWaveRefusal(int n) const;
   // Clears and repaints the three line plots, density, pressure, velocity.
   void RepaintLinePlots();
   void ShowProblemSummary();
@@ -119,8 +131,10 @@ class frmFluvane : public QWidget {
   // Pauses the run and tells the student why (a failed library call, a step that cannot be
   // taken); the cells keep the last good state.
   void StopRunWithMessage(const QString& text);
-  // Copies stored state k into the live cells 0 to N+1.
+  // Copies stored state k into the live cells 0 to N+1; a slot that holds no state (zeros
+  // left by a set-up) is not loaded.
   void LoadStoredState(int k);
+  bool StoredStateHeld(int k) const;
   void cmdBegin_Click();
   void cmdPause_Click();
   void cmdContinue_Click();

@@ -3,17 +3,6 @@
 
 namespace fluvane {
 
-void frmFluvane::SetUpTwoStateProblem(const TestProblem& /*t*/) {}
-void frmFluvane::SetUpSoundWave() {}
-void frmFluvane::cmdTest1_Click() {}
-void frmFluvane::cmdTest2_Click() {}
-void frmFluvane::cmdTest3_Click() {}
-void frmFluvane::cmdTest4_Click() {}
-void frmFluvane::cmdTest5_Click() {}
-void frmFluvane::cmdTest6_Click() {}
-void frmFluvane::cmdTest7_Click() {}
-void frmFluvane::cmdTest8_Click() {}
-void frmFluvane::cmdSoundWave_Click() {}
 void frmFluvane::pctSpaceTime_Paint() {}
 void frmFluvane::pctSpaceTime_Click() {}
 void frmFluvane::pctSpaceTime_DblClick() {}

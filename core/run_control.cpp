@@ -48,7 +48,8 @@ void frmFluvane::cmdContinue_Click() {
     // The student browsed back: the newest stored state is loaded (through the stored-state
     // box and bar) and the run goes on from it at its own time.
     StoredStateNumber = newest;
-    Time = StoredTime[StoredStateNumber];
+    // A slot that a set-up emptied has no time of this problem: the present time stays.
+    if (StoredStateHeld(newest)) Time = StoredTime[StoredStateNumber];
     txtStoredStateNumber->SetText(QString::number(StoredStateNumber));
     // The bar may already stand at the newest state although older cells are shown.
     LoadStoredState(StoredStateNumber);
@@ -99,10 +100,20 @@ void frmFluvane::cmdRestart_Click() {
   RepaintLinePlots();
 }
 
+bool frmFluvane::StoredStateHeld(int k) const {
+  const int n = NGridCells;
+  const long long b = static_cast<long long>(n + 2) * k;
+  if (k < 0 || n < 1 || StoredRho.Empty() || b + n + 1 > StoredRho.Hi()) return false;
+  // A set-up clears the store and writes state 0 only, while the counters keep the earlier
+  // run's count: the slots in between hold zeros. Every state the window stores has densities
+  // at or above the floor.
+  return StoredRho(static_cast<int>(b) + 1) > 0;
+}
+
 void frmFluvane::LoadStoredState(int k) {
   const int n = NGridCells;
   const int b = (n + 2) * k;
-  if (k < 0 || b + n + 1 > StoredRho.Hi()) return;
+  if (!StoredStateHeld(k)) return;
   for (int i = 0; i <= n + 1; ++i) {
     Rho(i) = StoredRho(b + i);
     P(i) = StoredP(b + i);

@@ -96,6 +96,14 @@ void frmFluvane::SetUpThreeStateProblem() {
 // cell, the parameter boxes, the timer, the time box, the stored-state bar and the Courant box.
 // Each write runs its control's change operation when it changes the control.
 void frmFluvane::WriteBuiltInSetUpControls() {
+  WriteValueControls();
+  txtNGridCells->SetText(Format(NGridCells, "###0"));
+  WriteRunLengthBoxes();
+  WriteTimerAndRunControls();
+}
+
+// The three value controls, and the present cell's box and bar.
+void frmFluvane::WriteValueControls() {
   const int n = NGridCells;
   struct ValueControls {
     ScrollBar* bar;
@@ -136,12 +144,17 @@ void frmFluvane::WriteBuiltInSetUpControls() {
   MSelected = m;
   txtMSelected->SetText(Format(MSelected, "###0"));
   hsbMSelected->SetValue(CInt(MSelected));
+}
 
-  // S14, parameter boxes.
-  txtNGridCells->SetText(Format(n, "###0"));
+// After the cells box: the stored states per time unit and the time units to run.
+void frmFluvane::WriteRunLengthBoxes() {
   txtNPlotsPerPeriod->SetText(Format(NPlotsPerPeriod, "##0"));
   txtNPeriods->SetText(Format(Periods, "#0.####"));
+}
 
+// The timer, the cap of the first time step, the time box, the stored-state bar and the
+// Courant box.
+void frmFluvane::WriteTimerAndRunControls() {
   // S15, timer.
   MSecMin = 1;
   MSecMax = 2000;

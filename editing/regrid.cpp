@@ -47,6 +47,17 @@ void frmFluvane::txtNGridCells_Change() {
   // file can bring one) cannot be mapped onto it.
   const int n = *typed > MaxNGridCells ? MaxNGridCells : CLng(*typed);
   if (n < NSelected) return;
+  // In sound-wave mode the wave is built anew on the new grid: parameters that leave it
+  // undefined there refuse the new number, and the problem stays as it is.
+  if (SoundWaveMode != 0) {
+    const QString refusal = SoundWaveRefusal(n);
+    if (!refusal.isEmpty()) {
+      dialogs_->MsgBox(refusal + " The number of cells stays " + QString::number(NGridCells) +
+                           ".",
+                       "Sound Wave");
+      return;
+    }
+  }
 
   Paused = 1;
   const int old_n = NGridCells;

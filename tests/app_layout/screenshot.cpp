@@ -1,7 +1,10 @@
 // Renders the window as it opens into a PNG file, without a display:
-//   fluvane_screenshot <file.png> [student name] [run | setup <set-up file>]
+//   fluvane_screenshot <file.png> [student name]
+//                      [run | test<k>[:scheme] | soundwave[:scheme] | setup <set-up file>]
 // The name prompt is answered with the given name (default "Pat Q. Student"). With "run" the
-// start-up problem is first run from Begin to its automatic stop, tick by tick; with "setup"
+// start-up problem is first run from Begin to its automatic stop, tick by tick; "test5:Brevis"
+// first presses Test 5 and chooses the scheme Brevis, "soundwave" presses Sound Wave (its
+// prompts keep their values), and either is then run to its stop the same way. With "setup"
 // the set-up file is read through Read Setup first.
 #include <QApplication>
 #include <QImage>
@@ -26,7 +29,30 @@ int main(int argc, char** argv) {
   fluvane::frmFluvane window(std::move(dialogs));
   window.show();
   QApplication::processEvents();
-  if (argc > 3 && QString(argv[3]) == "run") {
+  const QString mode = argc > 3 ? QString(argv[3]) : QString();
+  const QString setup = mode.section(':', 0, 0);
+  const QString scheme = mode.section(':', 1);
+  if (setup.startsWith("test") || setup == "soundwave") {
+    window.Metronome()->stop();
+    if (setup == "soundwave") {
+      window.cmdSoundWave_Click();
+    } else {
+      using Click = void (fluvane::frmFluvane::*)();
+      const Click clicks[8] = {
+          &fluvane::frmFluvane::cmdTest1_Click, &fluvane::frmFluvane::cmdTest2_Click,
+          &fluvane::frmFluvane::cmdTest3_Click, &fluvane::frmFluvane::cmdTest4_Click,
+          &fluvane::frmFluvane::cmdTest5_Click, &fluvane::frmFluvane::cmdTest6_Click,
+          &fluvane::frmFluvane::cmdTest7_Click, &fluvane::frmFluvane::cmdTest8_Click};
+      const int k = setup.mid(4).toInt();
+      if (k < 1 || k > 8) {
+        std::fprintf(stderr, "no button %s\n", qPrintable(setup));
+        return 2;
+      }
+      (window.*clicks[k - 1])();
+    }
+    if (!scheme.isEmpty()) window.SchemeName = scheme;
+  }
+  if (mode == "run" || !scheme.isEmpty() || setup.startsWith("test") || setup == "soundwave") {
     window.Metronome()->stop();
     window.cmdBegin_Click();
     for (int ticks = 0; window.Paused == 0 && ticks < 100000; ++ticks) window.tmrMetronome_Timer();

@@ -1,0 +1,39 @@
+// Drives the window as a student does for the test problems and the sound wave: the buttons,
+// the answers to the sound-wave prompts, and a run from Begin to the automatic stop.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "frmFluvane.h"
+
+namespace fluvane::testing {
+
+// Presses Test 1 .. Test 8.
+inline void PressTest(frmFluvane& w, int test) {
+  using Click = void (frmFluvane::*)();
+  static constexpr Click kClicks[8] = {
+      &frmFluvane::cmdTest1_Click, &frmFluvane::cmdTest2_Click, &frmFluvane::cmdTest3_Click,
+      &frmFluvane::cmdTest4_Click, &frmFluvane::cmdTest5_Click, &frmFluvane::cmdTest6_Click,
+      &frmFluvane::cmdTest7_Click, &frmFluvane::cmdTest8_Click};
+  (w.*kClicks[test - 1])();
+}
+
+// Presses Sound Wave with these answers to its seven prompts, in order (R+ amplitude and
+// frequency, R- amplitude and frequency, R0 amplitude and frequency, u0); prompts beyond the
+// answers given are cancelled.
+inline void PressSoundWave(frmFluvane& w, const std::vector<const char*>& answers) {
+  auto& scripted = static_cast<ScriptedDialogs&>(w.Prompts());
+  for (const char* a : answers) scripted.Answer(a);
+  w.cmdSoundWave_Click();
+}
+
+// Begin, then metronome ticks until the run pauses itself; false when it did not within
+// `max_ticks` ticks.
+inline bool RunToStop(frmFluvane& w, int max_ticks = 100000) {
+  w.cmdBegin_Click();
+  for (int k = 0; k < max_ticks && w.Paused == 0; ++k) w.tmrMetronome_Timer();
+  return w.Paused != 0;
+}
+
+}  // namespace fluvane::testing
