@@ -64,15 +64,13 @@ int main(int argc, char** argv) {
   if (mode == "setup") {
     if (argc > 4) prompts->Answer(QString::fromLocal8Bit(argv[4]));
     window.cmdReadSetUp_Click();
-    for (const QString& m : prompts->Messages()) std::fprintf(stderr, "%s
-", qPrintable(m));
+    for (const QString& m : prompts->Messages()) std::fprintf(stderr, "%s\n", qPrintable(m));
   } else {
     const QString layout = argc > 4 ? QString(argv[4]) : QString();
     if (layout == "big") window.pctSpaceTime_DblClick();
     if (layout == "small") window.pctSpaceTime_Click();
     if (argc > 5 && !window.lstGrayVariable->SelectText(QString::fromLocal8Bit(argv[5])))
-      std::fprintf(stderr, "no variable %s in the list
-", argv[5]);
+      std::fprintf(stderr, "no variable %s in the list\n", argv[5]);
   }
   QApplication::processEvents();
 
