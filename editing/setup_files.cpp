@@ -166,7 +166,7 @@ void frmFluvane::WriteSetUpAndStates() {
   // Every slot of the store, filled or not. The slot count is the one the store was sized
   // with, so no row lies past the stored arrays.
   const int n = NGridCells;
-  NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods);
+  NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods, StoredValuesLimit);
   for (int k = 0; k < NStateSlots; ++k) {
     const long long first = static_cast<long long>(n + 2) * k;
     if (!StoredVX.Has(static_cast<int>(first + n + 1))) break;
