@@ -26,9 +26,12 @@ class Dialogs {
   // running, while it stands.
   virtual void Notice(const QString& text, const QString& title) { MsgBox(text, title); }
   // File dialogs; the filter is a list of "description|pattern" pairs joined by '|'
-  // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"). Empty result: cancelled.
-  virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
-  virtual QString SaveFileName(const QString& title, const QString& filter) = 0;
+  // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"), and filter_index picks the pair
+  // selected when the dialog opens, counted from 1. Empty result: cancelled.
+  virtual QString OpenFileName(const QString& title, const QString& filter,
+                               int filter_index = 1) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& filter,
+                               int filter_index = 1) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -38,11 +41,15 @@ class QtDialogs : public Dialogs {
                    std::optional<QPoint> position_twips) override;
   void MsgBox(const QString& text, const QString& title) override;
   void Notice(const QString& text, const QString& title) override;
-  QString OpenFileName(const QString& title, const QString& filter) override;
-  QString SaveFileName(const QString& title, const QString& filter) override;
+  QString OpenFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
+  QString SaveFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
 
   // "Set-up files|*.txt|All files|*.*" as Qt's name filter list.
   static QString QtFilter(const QString& filter);
+  // The Qt name filter of pair `filter_index` (from 1); empty when there is no such pair.
+  static QString QtFilterAt(const QString& filter, int filter_index);
   // The width in pixels that a title bar needs to show `title` whole: the text, a little
   // larger and bolder than `font` as window managers draw titles, with room for the icon and
   // three buttons.

@@ -20,6 +20,7 @@ class ScriptedDialogs : public Dialogs {
     QString title;
     QString default_answer;  // input box default, or the filter of a file dialog
     std::optional<QPoint> position_twips;
+    int filter_index = 0;  // the pair a file dialog opened with
   };
 
   void Answer(const QString& a) { answers_.push_back(a); }
@@ -31,12 +32,14 @@ class ScriptedDialogs : public Dialogs {
   void MsgBox(const QString& text, const QString& title) override {
     requests_.push_back({Request::Kind::Message, text, title, QString(), std::nullopt});
   }
-  QString OpenFileName(const QString& title, const QString& filter) override {
-    requests_.push_back({Request::Kind::Open, QString(), title, filter, std::nullopt});
+  QString OpenFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override {
+    requests_.push_back({Request::Kind::Open, QString(), title, filter, std::nullopt, filter_index});
     return Next();
   }
-  QString SaveFileName(const QString& title, const QString& filter) override {
-    requests_.push_back({Request::Kind::Save, QString(), title, filter, std::nullopt});
+  QString SaveFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override {
+    requests_.push_back({Request::Kind::Save, QString(), title, filter, std::nullopt, filter_index});
     return Next();
   }
 
