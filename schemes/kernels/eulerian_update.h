@@ -40,8 +40,9 @@ inline Real PassCourant(const EulerWork<Real, NV>& w, int cells, Real gamma, Rea
 //! The energy conserved is that of the x motion, p / (gamma - 1) + rho u^2 / 2. In one
 //! dimension the transverse kinetic energy rho vy^2 / 2 obeys a conservation law of its own
 //! (vy moves with the mass, unchanged by shocks and fans), so it is left out of the energy and
-//! vy is carried with the mass as the smoke is: put into the energy, it would turn into heat
-//! wherever the differencing smears a jump of vy (a shear contact), which the flow never does.
+//! vy is carried with the mass as the smoke is: put into the energy, the part of it that the
+//! differencing smears away at a jump of vy (a shear contact) would turn into heat there, which
+//! the flow never does.
 inline const FlopTally kUpdateCostPerCell{.add = 10, .mul = 16, .div = 1, .merge = 2};
 inline const FlopTally kUpdateSmokeCostPerCell{.add = 2, .mul = 3};
 template <typename Real, int NV, int NF>
