@@ -38,7 +38,7 @@
  *           1.0; larger values flatten harder and further from the shock's centre, 0 never
  *           flattens.
  *   difcon  Coefficient of the viscosity at shocks: through every edge next to a flagged cell
- *           where the velocity decreases, x and y momentum and energy per volume U (not
+ *           where the velocity decreases, x momentum and energy per volume U (not
  *           the mass, so contacts stay sharp) diffuse with the flux
  *           0.3 * difcon * (u_left - u_right) * DTime * (U_left - U_right) per unit area, the
  *           diffusion number being capped at 0.2; the x kinetic energy it takes becomes heat.

@@ -139,7 +139,9 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     // the flux nu (U[e-1] - U[e]), nu = 0.3 difcon max(u[e-1] - u[e], 0) dt, only where the
     // step's data flagged a shock, so smooth flow is left alone; the diffusion number is capped.
     // The kinetic energy it removes stays in the cells as heat. It quiets the noise behind
-    // slowly moving shocks.
+    // slowly moving shocks. The transverse velocity, which a shock leaves as it is, moves with
+    // the mass alone, as the smoke does: its momentum diffused without the mass would change vy
+    // across the density jump of every shock.
     const Real compression = Max(w.u[e - 1] - w.u[e], Real(0));
     const Real shocked = Max(w.shock[e - 1], w.shock[e]);
     const Real nu = Min(Real(kViscosityPerDifcon) * k.difcon * compression * k.dt * shocked,
@@ -149,11 +151,11 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     w.flux_m[e] = mass;
     w.flux_mu[e] = momentum +
                    nu * (rho_a * w.u_lag[e - 1] - rho_b * w.u_lag[e]);
-    w.flux_mv[e] = mass * v_mean + nu * (rho_a * w.v[e - 1] - rho_b * w.v[e]);
+    w.flux_mv[e] = mass * v_mean;
     w.flux_me[e] = energy + nu * (w.ener_lag[e - 1] - w.ener_lag[e]);
     w.flux_ms[e] = flux_ms;
   }
-  FlopTally per_edge{.add = 9, .mul = 22, .div = 1, .merge = 14};
+  FlopTally per_edge{.add = 7, .mul = 19, .div = 1, .merge = 14};
   per_edge += kern::kAverageRightPartOps.Times(6);
   FlopTally t = per_edge.Times(w.n + 1);
   FlopTally per_sharp_edge = detail::kSharpSliverOps;
