@@ -21,7 +21,7 @@ struct ChunkInputs {
 
 //! Cells 1 - kGhosts .. n + kGhosts and their edges: floors on density and pressure, widths,
 //! masses, Lagrangian sound speeds C = sqrt(gamma p rho) and specific energies of the x
-//! motion, p / (gamma - 1) / rho + u^2 / 2 (the transverse kinetic energy is conserved apart,
+//! motion, p / (gamma - 1) / rho + u^2 / 2 (the transverse kinetic energy is kept apart,
 //! see corva64.h).
 template <typename Real>
 inline FlopTally LoadChunk(const ChunkInputs<Real>& in, const CorvaParams<Real>& k,

@@ -21,7 +21,7 @@ namespace fluvane::kern {
 
 //! Fluxes through one interface from its Godunov state (CW84 eq 3.9); the transverse velocity
 //! and the smoke are those of the side the contact comes from. The energy flux is that of the
-//! x motion only: the transverse kinetic energy is conserved on its own (eulerian_update.h).
+//! x motion only: the transverse kinetic energy is kept apart (eulerian_update.h).
 inline constexpr FlopTally kLentisFaceFluxOps{.add = 2, .mul = 9, .merge = 1};
 template <typename Real, int NF>
 inline void LentisFaceFlux(const GasState<Real>& face, Real ustar, Real vy_l, Real vy_r,

@@ -46,7 +46,7 @@ Totals Sum(const TestGrid<double>& g) {
           CellSum(g, [&](int i) { return at(g.rho, i) * at(g.u, i); }),
           CellSum(g, [&](int i) { return at(g.rho, i) * at(g.vy, i); }),
           CellSum(g, [&](int i) {
-            // The transverse kinetic energy is conserved apart (eulerian_update.h).
+            // The transverse kinetic energy is kept apart (eulerian_update.h).
             const double u = at(g.u, i);
             return at(g.p, i) / (kGamma - 1.0) + 0.5 * at(g.rho, i) * u * u;
           }),
