@@ -106,8 +106,6 @@ class frmFluvane : public QWidget {
   // over [0, 1] (a harmonic number below 1, a pressure or entropy value not above 0), naming
   // the parameter; empty when it can be built.
   QString SoundWaveRefusal(int n) const;
-  // Clears and repaints the three line plots, density, pressure, velocity.
-  void RepaintLinePlots();
   void ShowProblemSummary();
   // The summary texts, and whether the title label may take one.
   QString SoundWaveSummary() const;
@@ -162,7 +160,17 @@ class frmFluvane : public QWidget {
   void pctDensityPlot_Paint();
   void pctPressurePlot_Paint();
   void pctVelocityPlot_Paint();
+  // Clears and repaints the three line plots, density, pressure, velocity, each cleared just
+  // before its paint.
+  void RepaintLinePlots();
+  // Paints the three line plots, all three cleared first in single-plot mode and drawn over
+  // what they show in multiple-plot mode.
+  void PaintLinePlotsInPlotMode();
   void pctSpaceTime_Paint();
+  // Paints the space-time image that a running tick asked for, once, at the tick's end: the
+  // window shows nothing of a tick until it ends, so the image of the last request is the only
+  // one seen.
+  void PaintSpaceTimeAfterTick();
   void pctSpaceTime_Click();
   void pctSpaceTime_DblClick();
   void pctSpaceTime_MouseDown(int Button, int Shift, double X, double Y);
@@ -353,6 +361,9 @@ class frmFluvane : public QWidget {
   std::unique_ptr<SchemeCaller> scheme_caller_;
   bool unloaded_ = false;
   bool in_tick_ = false;
+  // The space-time image of the first this many stored states, painted at the tick's end.
+  void PaintSpaceTime(int states);
+  int space_time_states_after_tick_ = 0;
 };
 
 }  // namespace fluvane

@@ -10,15 +10,5 @@ void frmFluvane::cmdGetTitle_Click() {}
 void frmFluvane::cmdDocumentation_Click() {}
 void frmFluvane::cmdWriteSetUp_Click() {}
 void frmFluvane::cmdReadSetUp_Click() {}
-void frmFluvane::pctSpaceTime_Paint() {}
-void frmFluvane::pctSpaceTime_Click() {}
-void frmFluvane::pctSpaceTime_DblClick() {}
-void frmFluvane::pctSpaceTime_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
-void frmFluvane::cmdMultiplePlots_Click() {}
-void frmFluvane::cmdSinglePlots_Click() {}
-void frmFluvane::OverlayStoredDensity() {}
-void frmFluvane::OverlayStoredPressure() {}
-void frmFluvane::OverlayStoredVelocity() {}
-void frmFluvane::lstGrayVariable_Click() {}
 
 }  // namespace fluvane

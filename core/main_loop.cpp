@@ -54,6 +54,7 @@ void frmFluvane::tmrMetronome_Timer() {
   RepaintLinePlots();
   MultiplePlots = 0;
   in_tick_ = false;
+  PaintSpaceTimeAfterTick();
 }
 
 bool frmFluvane::TakeOneStep() {

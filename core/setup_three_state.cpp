@@ -169,13 +169,4 @@ void frmFluvane::WriteTimerAndRunControls() {
   txtCourantNumber->SetText(Format(CourantNumber, "#0.0##"));
 }
 
-void frmFluvane::RepaintLinePlots() {
-  pctDensityPlot->Cls();
-  pctDensityPlot_Paint();
-  pctPressurePlot->Cls();
-  pctPressurePlot_Paint();
-  pctVelocityPlot->Cls();
-  pctVelocityPlot_Paint();
-}
-
 }  // namespace fluvane

@@ -13,16 +13,10 @@ void frmFluvane::vsbStoredStateNumber_Change() {
   StoredStateNumber = k;
   txtStoredStateNumber->SetText(Format(StoredStateNumber, "###0"));
   txtTime->SetText("t=" + Format(StoredTime[StoredStateNumber], "#0.0####"));
-  if (MultiplePlots == 0) {
-    pctDensityPlot->Cls();
-    pctPressurePlot->Cls();
-    pctVelocityPlot->Cls();
-  }
   StoredOffset = (NGridCells + 2) * StoredStateNumber;
   LoadStoredState(StoredStateNumber);
-  pctDensityPlot_Paint();
-  pctPressurePlot_Paint();
-  pctVelocityPlot_Paint();
+  // In multiple-plot mode the state's curves go over the ones already drawn.
+  PaintLinePlotsInPlotMode();
 }
 
 void frmFluvane::vsbStoredStateNumber_Scroll() { vsbStoredStateNumber_Change(); }

@@ -255,4 +255,24 @@ void frmFluvane::pctDensityPlot_Paint() { PaintPlot(*this, Quantity::Density); }
 void frmFluvane::pctPressurePlot_Paint() { PaintPlot(*this, Quantity::Pressure); }
 void frmFluvane::pctVelocityPlot_Paint() { PaintPlot(*this, Quantity::Velocity); }
 
+void frmFluvane::RepaintLinePlots() {
+  pctDensityPlot->Cls();
+  pctDensityPlot_Paint();
+  pctPressurePlot->Cls();
+  pctPressurePlot_Paint();
+  pctVelocityPlot->Cls();
+  pctVelocityPlot_Paint();
+}
+
+void frmFluvane::PaintLinePlotsInPlotMode() {
+  if (MultiplePlots == 0) {
+    pctDensityPlot->Cls();
+    pctPressurePlot->Cls();
+    pctVelocityPlot->Cls();
+  }
+  pctDensityPlot_Paint();
+  pctPressurePlot_Paint();
+  pctVelocityPlot_Paint();
+}
+
 }  // namespace fluvane

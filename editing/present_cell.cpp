@@ -76,14 +76,7 @@ void frmFluvane::txtMSelected_Change() {
   if (MSelectedScrolling == 0 && hsbMSelected->Value() != MSelected)
     hsbMSelected->SetValue(MSelected);
   ShowPresentValues(*this, "#0.00####", "0.0000##", "#0.00####", true);
-  if (MultiplePlots == 0) {
-    pctDensityPlot->Cls();
-    pctPressurePlot->Cls();
-    pctVelocityPlot->Cls();
-  }
-  pctDensityPlot_Paint();
-  pctPressurePlot_Paint();
-  pctVelocityPlot_Paint();
+  PaintLinePlotsInPlotMode();
   MSelectedTyping = 0;
 }
 

@@ -82,7 +82,10 @@ ListBox::ListBox(QWidget* parent, const QStringList& items, double left, double 
   PlaceTwips(this, left, top, width, height);
   addItems(items);
   if (!tool_tip.isEmpty()) setToolTip(tool_tip);
-  connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { emit Click(); });
+  // The click runs whenever the selection changes: by the mouse, the arrow keys or code.
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) emit Click();
+  });
 }
 
 QString ListBox::Text() const {
@@ -93,8 +96,12 @@ QString ListBox::Text() const {
 bool ListBox::SelectText(const QString& t) {
   for (int i = 0; i < count(); ++i) {
     if (item(i)->text() == t) {
-      setCurrentRow(i);
-      emit Click();
+      // Selecting the item already selected changes nothing, but still runs the click.
+      if (currentRow() == i) {
+        emit Click();
+      } else {
+        setCurrentRow(i);
+      }
       return true;
     }
   }

@@ -122,8 +122,4 @@ bool DeleteDC(HDC dc) {
   return true;
 }
 
-void agCopyData(const void* source, void* destination, std::int32_t count) {
-  if (count > 0 && source && destination) std::memmove(destination, source, count);
-}
-
 }  // namespace fluvane::gdi

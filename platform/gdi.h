@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace fluvane {
 class PictureBox;
@@ -65,6 +66,9 @@ bool DeleteDC(HDC dc);
 int LiveObjectCount();
 
 // The plain memory copy that stands for the byte-copy utility library: copies count bytes.
-void agCopyData(const void* source, void* destination, std::int32_t count);
+// Defined here, so that code drawing into a bitmap's bits needs no toolkit.
+inline void agCopyData(const void* source, void* destination, std::int32_t count) {
+  if (count > 0 && source && destination) std::memmove(destination, source, count);
+}
 
 }  // namespace fluvane::gdi

@@ -3,7 +3,10 @@
 // The name prompt is answered with the given name (default "Pat Q. Student"). With "run" the
 // start-up problem is first run from Begin to its automatic stop, tick by tick; "test5:Brevis"
 // first presses Test 5 and chooses the scheme Brevis, "soundwave" presses Sound Wave (its
-// prompts keep their values), and either is then run to its stop the same way.
+// prompts keep their values), and either is then run to its stop the same way. After the run,
+// "big" double-clicks the space-time picture into its big layout ("small" clicks it), and a
+// further argument chooses the space-time variable ("Pressure", "FSmoke", ...):
+//   fluvane_screenshot big.png "Pat Q. Student" run big FSmoke
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -55,6 +58,12 @@ int main(int argc, char** argv) {
     for (int ticks = 0; window.Paused == 0 && ticks < 100000; ++ticks) window.tmrMetronome_Timer();
     QApplication::processEvents();
   }
+  const QString layout = argc > 4 ? QString(argv[4]) : QString();
+  if (layout == "big") window.pctSpaceTime_DblClick();
+  if (layout == "small") window.pctSpaceTime_Click();
+  if (argc > 5 && !window.lstGrayVariable->SelectText(QString::fromLocal8Bit(argv[5])))
+    std::fprintf(stderr, "no variable %s in the list\n", argv[5]);
+  QApplication::processEvents();
 
   const QString path = QString::fromLocal8Bit(argv[1]);
   if (!window.grab().save(path, "PNG")) {

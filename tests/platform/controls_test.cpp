@@ -153,6 +153,10 @@ TEST_F(ControlsTest, ListBoxSelectsByTextAndRunsItsClick) {
   EXPECT_FALSE(list.SelectText("Smoke?"));
   EXPECT_EQ(list.Text(), "Pressure");
   EXPECT_EQ(clicks, 1);
+  // A change by the keyboard (or the mouse) runs it once too.
+  list.setCurrentRow(0);
+  EXPECT_EQ(list.Text(), "Density");
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
