@@ -74,10 +74,16 @@ class frmFluvane : public QWidget {
   void WidenAt(int i);
   void WidenOverCells();
   // Slots for stored states: round-half-even(plots x periods), at least 1, at most what the
-  // stored-state bar counts and what the memory budget of the store allows for this N.
-  static int StateSlotsFor(int n_cells, int plots_per_period, double periods);
+  // stored-state bar counts and what a budget of `stored_values` per stored array allows for
+  // this N.
+  static int StateSlotsFor(int n_cells, int plots_per_period, double periods,
+                           long long stored_values);
+  // The slots that plots x periods ask for, before the limits (at least 1).
+  static long long StateSlotsAsked(int plots_per_period, double periods);
   static constexpr int kMaxStateSlots = 32767;
-  static constexpr long long kMaxStoredValues = 1LL << 22;  // per stored array
+  // Values per stored array that a machine with this much physical memory gives the store:
+  // an eighth of the memory for the eight arrays, at least 128 MiB and at most 512 MiB.
+  static long long StoredValuesFor(long long physical_bytes);
   // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not) and
   // makes StoredTime at least as long as the store.
   void SizeStoredArrays(bool keep);
@@ -133,6 +139,13 @@ class frmFluvane : public QWidget {
   // left by a set-up) is not loaded.
   void LoadStoredState(int k);
   bool StoredStateHeld(int k) const;
+  // Whether the time step moves the run on to its stop time: a number above 0, not too small
+  // to change Time. Begin, Continue and the tick refuse any other with this message.
+  bool TimeStepUsable() const;
+  QString UnusableTimeStepText() const;
+  // Tells the student, once for each size of store and run, when the store has no room for
+  // all the states the run asks for; the run goes on meanwhile.
+  void TellWhenTheStoreIsTooSmall();
   void cmdBegin_Click();
   void cmdPause_Click();
   void cmdContinue_Click();
@@ -269,6 +282,9 @@ class frmFluvane : public QWidget {
   // The problem may be edited (list, grid, boundaries, scheme, sound wave) only before the run
   // has begun: paused at time 0.
   bool PausedAtTimeZero() const { return Paused != 0 && Time == 0; }
+  // The live cells are a stored state as loaded (browsing), not stepped on since: Continue
+  // goes on from that state's own time.
+  bool CellsFromStore = false;
 
   // CellArrays
   BoundedArray<double> X, Rho, P, VX, VY, FSmoke;
@@ -284,6 +300,10 @@ class frmFluvane : public QWidget {
   int StoredOffset = 0;
   int NStoredStates = 0;
   int StoredStateNumber = 0;
+  // Values per stored array that the store may hold, from this machine's memory.
+  long long StoredValuesLimit = 0;
+  // The last word about a store too small for its run, not said twice.
+  QString StoreNoticeTold;
 
   // SelectedList
   int NSelected = 0;

@@ -93,7 +93,14 @@ void frmFluvane::CreateControls() {
     auto* l = new Label(this, caption, left, top, width, height, tip);
     l->setObjectName(name);
     l->setAlignment(align);
-    l->setFont(FittingFont(l->font(), l->contentsRect(), int(align) | Qt::TextWordWrap, caption));
+    // Every caption, the design caption and each one written later (a summary with a long
+    // name), is shown whole inside the label, in the largest font up to the window's own.
+    const QFont own = l->font();
+    const auto fit = [own, align](Label& lbl) {
+      lbl.setFont(FittingFont(own, lbl.contentsRect(), int(align) | Qt::TextWordWrap, lbl.text()));
+    };
+    fit(*l);
+    l->OnCaption(fit);
     return l;
   };
   auto bar = [&](const char* name, Qt::Orientation o, double left, double top, double width,

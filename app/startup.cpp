@@ -5,6 +5,7 @@
 
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "system_memory.h"
 
 namespace fluvane {
 
@@ -14,6 +15,7 @@ frmFluvane::frmFluvane(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<Clock> 
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       clock_(clock ? std::move(clock) : std::make_unique<Clock>()),
       scheme_caller_(std::make_unique<SchemeCaller>()) {
+  StoredValuesLimit = StoredValuesFor(PhysicalMemoryBytes());
   CreateControls();
   ConnectHandlers();
   Form_Initialize();

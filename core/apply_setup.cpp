@@ -2,6 +2,7 @@
 // replayed through the present cell's boxes and Select, which lay the profile between them.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "frmFluvane.h"
 #include "number_text.h"
@@ -66,6 +67,11 @@ void frmFluvane::ApplySetUp() {
   EntryRange vx{SelectedVX(1), SelectedVX(1)};
   const int count = NSelected;
   if (count >= 1) {
+    // Select places each entry anew by the present grid's cells, but a control point stands
+    // where it was recorded: a regrid through a coarse grid (every prefix of a typed number)
+    // must not move it. The replay leaves each entry at its own place in the list.
+    std::vector<double> recorded(count + 1);
+    for (int k = 1; k <= count; ++k) recorded[k] = SelectedX.Has(k) ? SelectedX(k) : 0.0;
     for (int k = 1; k <= count; ++k) {
       MSelected = SelectedCell(k);
       txtMSelected->SetText(Format(MSelected, "###0"));
@@ -98,6 +104,7 @@ void frmFluvane::ApplySetUp() {
       txtVelocity_Change();
 
       cmdSelect_Click();
+      if (SelectedX.Has(k) && SelectedCell(k) == MSelected) SelectedX(k) = recorded[k];
     }
     txtNPeriods->SetText(GeneralText(Periods));
     txtNPeriods_Change();

@@ -8,17 +8,35 @@
 
 namespace fluvane {
 
-int frmFluvane::StateSlotsFor(int n_cells, int plots_per_period, double periods) {
-  // The product rounds half to even. Zero n_slots would leave no room for state 0, so at least
-  // one is kept; the store is also held to what the stored-state bar can count (16-bit) and to
-  // a memory budget for the eight single-precision arrays.
+long long frmFluvane::StateSlotsAsked(int plots_per_period, double periods) {
+  // The product rounds half to even. Zero slots would leave no room for state 0, so at least
+  // one is asked for; a product beyond any store is held at a bound that every limit cuts.
+  constexpr double kBeyondAnyStore = 1e18;
   const double product = static_cast<double>(plots_per_period) * periods;
-  long long n_slots = std::isfinite(product) ? std::llround(std::nearbyint(product)) : 1;
-  if (!(product < 4.0e9)) n_slots = kMaxStateSlots;
-  n_slots = std::clamp<long long>(n_slots, 1, kMaxStateSlots);
+  if (!(product < kBeyondAnyStore)) return static_cast<long long>(kBeyondAnyStore);
+  return std::max<long long>(1, std::llround(std::nearbyint(product)));
+}
+
+int frmFluvane::StateSlotsFor(int n_cells, int plots_per_period, double periods,
+                              long long stored_values) {
+  // The store is held to what the stored-state bar can count (16-bit) and to the memory
+  // budget of the eight single-precision arrays, which hold (N + 2) x slots + 1 values each.
+  const long long n_slots = std::min<long long>(StateSlotsAsked(plots_per_period, periods),
+                                                kMaxStateSlots);
   const long long per_state = static_cast<long long>(std::max(n_cells, 1)) + 2;
-  const long long by_memory = std::max<long long>(1, kMaxStoredValues / per_state - 1);
+  const long long by_memory = std::max<long long>(1, stored_values / per_state - 1);
   return static_cast<int>(std::min(n_slots, by_memory));
+}
+
+long long frmFluvane::StoredValuesFor(long long physical_bytes) {
+  // An eighth of the memory leaves the rest of the machine room; the floor keeps a store of
+  // useful size where the memory is small or unknown, the ceiling keeps one window modest.
+  constexpr long long kMiB = 1LL << 20;
+  constexpr long long kFloor = 128 * kMiB;
+  constexpr long long kCeiling = 512 * kMiB;
+  constexpr long long kBytesPerStoredValue = 8 * sizeof(float);  // one value in each array
+  const long long budget = std::clamp(physical_bytes / 8, kFloor, kCeiling);
+  return budget / kBytesPerStoredValue;
 }
 
 void frmFluvane::SizeStoredArrays(bool keep) {
@@ -42,7 +60,7 @@ void frmFluvane::SizeCellArrays() {
 void frmFluvane::AllocateArrays() {
   const int n = NGridCells;
   SizeCellArrays();
-  NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods);
+  NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods, StoredValuesLimit);
   SizeStoredArrays(false);
   NGridCellsR = n;
   StoredCapacity = (n + 2) * NStateSlots;

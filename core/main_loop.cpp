@@ -42,6 +42,10 @@ void frmFluvane::tmrMetronome_Timer() {
   if (Paused != 0) return;
   // A message box opened by a step runs its own event loop; ticks that come meanwhile wait.
   if (in_tick_) return;
+  if (!TimeStepUsable()) {
+    StopRunWithMessage(UnusableTimeStepText());
+    return;
+  }
   in_tick_ = true;
 
   const int steps = StepsPerTick();
@@ -110,6 +114,7 @@ bool frmFluvane::TakeOneStep() {
     if (-VXZero < VX(i) && VX(i) < VXZero) VX(i) = 0;
     if (-VXZero < VY(i) && VY(i) < VXZero) VY(i) = 0;
   }
+  CellsFromStore = false;
 
   Time = Time + DTime;
   txtTime->SetText("t=" + Format(Time, "#0.0####"));

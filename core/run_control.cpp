@@ -7,8 +7,47 @@
 
 namespace fluvane {
 
+bool frmFluvane::TimeStepUsable() const {
+  // A number above 0 that still moves Time on, now and at the stop time: a step below the
+  // resolution of the stop time (from a Courant number of 1e-300, say) would leave the run
+  // creeping for ever short of its end.
+  if (!std::isfinite(DTime) || !(DTime > 0) || !(Time + DTime > Time)) return false;
+  return !std::isfinite(TStop) || TStop + DTime > TStop;
+}
+
+QString frmFluvane::UnusableTimeStepText() const {
+  return "The time step is " + GeneralText(DTime) +
+         ": with it the run cannot advance to its stop time. Type a Courant number that is "
+         "not so small (above 0 and below 1), then press Restart to begin the run again.";
+}
+
+void frmFluvane::TellWhenTheStoreIsTooSmall() {
+  // The store keeps states 0 to NStateSlots - 1, the first at the start and one at each plot
+  // instant; the limits of memory and of the stored-state bar may leave fewer slots than the
+  // boxes ask for. The run then goes on to its end without storing the later states.
+  const long long asked = StateSlotsAsked(NPlotsPerPeriod, Periods);
+  if (NStateSlots >= asked) return;
+  const int kept = NStateSlots;
+  const QString text =
+      "The store has room for " + QString::number(kept) + " of the " + QString::number(asked) +
+      " states asked for (" + QString::number(NPlotsPerPeriod) + " plots per time unit for " +
+      GeneralText(Periods) + " time units on " + QString::number(NGridCells) +
+      " cells). States are kept up to about t=" + QString::number((kept - 1) * DTPlot, 'g', 4) +
+      "; the run goes on to t=" + QString::number(TStop, 'g', 4) +
+      " without storing more. Fewer plots per time unit or fewer cells keep the whole run.";
+  if (text == StoreNoticeTold) return;
+  StoreNoticeTold = text;
+  dialogs_->Notice(text, "Stored states");
+}
+
 void frmFluvane::cmdBegin_Click() {
   if (Time != 0.0) return;
+  // A run that cannot advance is not started.
+  if (!TimeStepUsable()) {
+    Paused = 1;
+    dialogs_->MsgBox(UnusableTimeStepText(), "Begin");
+    return;
+  }
   const int n = NGridCells;
   SizeStoredArrays(false);
   StoredCapacity = (n + 2) * NStateSlots;
@@ -35,7 +74,9 @@ void frmFluvane::cmdBegin_Click() {
   cmdNumericalScheme->SetCaption(SchemeName);
   ShowProblemSummary();
   NStoredStates = 1;
+  CellsFromStore = false;
   Paused = 0;
+  TellWhenTheStoreIsTooSmall();
 }
 
 void frmFluvane::cmdPause_Click() { Paused = 1; }
@@ -43,13 +84,22 @@ void frmFluvane::cmdPause_Click() { Paused = 1; }
 void frmFluvane::cmdContinue_Click() {
   // With nothing stored there is no state to continue from: the click does nothing.
   if (NStoredStates < 1) return;
+  if (!TimeStepUsable()) {
+    Paused = 1;
+    dialogs_->MsgBox(UnusableTimeStepText(), "Continue");
+    return;
+  }
   const int newest = NStoredStates - 1;
-  if (StoredStateNumber != newest) {
-    // The student browsed back: the newest stored state is loaded (through the stored-state
-    // box and bar) and the run goes on from it at its own time.
+  if (StoredStateNumber != newest || CellsFromStore) {
+    // The student browsed: the newest stored state is loaded (through the stored-state box
+    // and bar) and the run goes on from it at its own time, with its next plot instant one
+    // plot interval later.
     StoredStateNumber = newest;
     // A slot that a set-up emptied has no time of this problem: the present time stays.
-    if (StoredStateHeld(newest)) Time = StoredTime[StoredStateNumber];
+    if (StoredStateHeld(newest)) {
+      Time = StoredTime[StoredStateNumber];
+      TimeToNextPlot = DTPlot;
+    }
     txtStoredStateNumber->SetText(QString::number(StoredStateNumber));
     // The bar may already stand at the newest state although older cells are shown.
     LoadStoredState(StoredStateNumber);
@@ -93,9 +143,13 @@ void frmFluvane::cmdRestart_Click() {
   NStoredStates = 1;
   if (DTime > DTPlot) DTime = DTPlot;
 
-  txtTime->SetText("t=" + Format(Time, "#0.0####"));
   vsbStoredStateNumber->SetMin(0);
   vsbStoredStateNumber->SetMax(NStoredStates - 1);
+  // State 0 is the state on display, whatever the number box showed before: its number, and
+  // with it the marks of the control points.
+  StoredStateNumber = 0;
+  txtStoredStateNumber->SetText("0");
+  txtTime->SetText("t=" + Format(Time, "#0.0####"));
   txtCourantNumber->SetText(Format(CourantNumber, "#0.0##"));
   RepaintLinePlots();
 }
@@ -121,6 +175,7 @@ void frmFluvane::LoadStoredState(int k) {
     VY(i) = StoredVY(b + i);
     FSmoke(i) = StoredFSmoke(b + i);
   }
+  CellsFromStore = true;
 }
 
 }  // namespace fluvane

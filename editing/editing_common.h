@@ -2,6 +2,7 @@
 // exist right now, and reading numbers from the boxes.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "frmFluvane.h"
@@ -39,6 +40,10 @@ inline int LastCellWithEdgeLeftOf(const frmFluvane& w, double x, bool or_at) {
   }
   return found;
 }
+
+// Whether a plot range from lo to hi has a span that is a number: a plot cannot map values
+// onto a range whose span is infinite.
+inline bool SpanStaysFinite(double lo, double hi) { return std::isfinite(hi - lo); }
 
 // The number in a box's text; nothing for text that is not a number.
 inline std::optional<double> NumberIn(const TextBox* box) {

@@ -12,7 +12,8 @@ namespace {
 
 // A new number of stored-state slots re-sizes the store keeping what it holds.
 void ResizeStore(frmFluvane& w) {
-  w.NStateSlots = frmFluvane::StateSlotsFor(w.NGridCells, w.NPlotsPerPeriod, w.Periods);
+  w.NStateSlots =
+      frmFluvane::StateSlotsFor(w.NGridCells, w.NPlotsPerPeriod, w.Periods, w.StoredValuesLimit);
   w.SizeStoredArrays(true);
   w.StoredCapacity = (w.NGridCells + 2) * w.NStateSlots;
 }

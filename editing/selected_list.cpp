@@ -160,15 +160,23 @@ void frmFluvane::cmdSelect_Click() {
   const std::optional<double> rho_typed = editing::NumberIn(txtDensity);
   const std::optional<double> p_typed = editing::NumberIn(txtPressure);
   const std::optional<double> v_typed = editing::NumberIn(txtVelocity);
-  // A cell needs a density above 0 and a number in every box; a present cell off the grid is
-  // no cell to select. Such a Select changes nothing.
-  if (!rho_typed || !p_typed || !v_typed || !(*rho_typed > 0)) return;
+  // A cell needs a number in every box; a present cell off the grid is no cell to select.
+  // Such a Select changes nothing.
+  if (!rho_typed || !p_typed || !v_typed) return;
   if (!editing::IsRealCell(*this, m)) return;
   if (NSelected < 0 || !editing::ListHolds(*this, std::max(NSelected + 2, 4))) return;
-  // The value boxes' floors keep the sound speed of the new cell defined.
+  // The value boxes' floors keep the sound speed of the new cell defined. A density of 0 or
+  // below is raised to the floor too: the density box shows any density below 0.0000005 as
+  // 0, and the rebuild from the list replays the entries through the boxes.
   const double rho = std::max(*rho_typed, RhoFloor);
   const double p = std::max(*p_typed, PFloor);
   const double v = *v_typed;
+  // A value that would stretch a plot range beyond the largest number is refused, as the
+  // value boxes refuse it.
+  if (!editing::SpanStaysFinite(std::min(rho, RhoMin), std::max(rho, RhoMax)) ||
+      !editing::SpanStaysFinite(std::min(p, PMin), std::max(p, PMax)) ||
+      !editing::SpanStaysFinite(std::min(v, VXMin), std::max(v, VXMax)))
+    return;
 
   // Plot ranges take the values in, without margin.
   if (rho > RhoMax) RhoMax = rho;

@@ -67,7 +67,6 @@ void BoxToValue(frmFluvane& w, ValueControl c) {
   double v = *typed;
   if (c.quantity == Quantity::Density && !(v > 0)) return;
 
-  c.typing = 1;
   switch (c.quantity) {
     case Quantity::Density:
       if (v < w.RhoFloor) v = w.RhoFloor;
@@ -79,8 +78,16 @@ void BoxToValue(frmFluvane& w, ValueControl c) {
       if (v > -w.VXZero && v < w.VXZero) v = 0;
       break;
   }
+  // A value so large that the widened range would span more than the largest number is no
+  // value a plot can show: it is ignored like a text that is not a number.
+  double lo = c.lo, hi = c.hi;
+  frmFluvane::Widen(v, lo, hi, c.quantity != Quantity::Velocity);
+  if (!editing::SpanStaysFinite(lo, hi)) return;
+
+  c.typing = 1;
   c.value = v;
-  frmFluvane::Widen(v, c.lo, c.hi, c.quantity != Quantity::Velocity);
+  c.lo = lo;
+  c.hi = hi;
 
   if (c.scrolling == 0 && w.Paused == 1 && c.bar) {
     const double f = (c.value - c.lo) / (c.hi - c.lo);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
 
 namespace fluvane {
 
@@ -60,7 +61,15 @@ class Label : public QLabel {
   Label(QWidget* parent, const QString& caption, double left, double top, double width,
         double height, const QString& tool_tip = {});
   QString Caption() const { return text(); }
-  void SetCaption(const QString& c) { setText(c); }
+  void SetCaption(const QString& c) {
+    setText(c);
+    if (on_caption_) on_caption_(*this);
+  }
+  // Runs after every new caption, for example to fit the font to it.
+  void OnCaption(std::function<void(Label&)> f) { on_caption_ = std::move(f); }
+
+ private:
+  std::function<void(Label&)> on_caption_;
 };
 
 class CommandButton : public QPushButton {

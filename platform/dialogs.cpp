@@ -2,8 +2,11 @@
 #include "dialogs.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "twips.h"
 
@@ -16,6 +19,13 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title,
   dlg.setWindowTitle(title);
   dlg.setLabelText(prompt);
   dlg.setTextValue(default_answer);
+  // The box is as wide as its title needs beside the title bar's buttons (its own layout
+  // makes room for the prompt), but never wider than the screen.
+  int width = std::max(dlg.sizeHint().width(), TitleBarWidth(title, dlg.font()));
+  if (const QScreen* screen = dlg.screen())
+    width = std::min(width, screen->availableGeometry().width());
+  dlg.setMinimumWidth(width);
+  dlg.resize(width, dlg.sizeHint().height());
   if (position_twips) {
     dlg.move(TwipsToPixels(position_twips->x()), TwipsToPixels(position_twips->y()));
   }
@@ -25,6 +35,24 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title,
 
 void QtDialogs::MsgBox(const QString& text, const QString& title) {
   QMessageBox::information(owner_, title, text, QMessageBox::Ok);
+}
+
+void QtDialogs::Notice(const QString& text, const QString& title) {
+  auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+}
+
+int QtDialogs::TitleBarWidth(const QString& title, const QFont& font) {
+  QFont title_font = font;
+  title_font.setBold(true);
+  if (title_font.pointSizeF() > 0) title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
+  const QFontMetrics fm(title_font);
+  // The icon and the minimise, maximise and close buttons, each about a line high and wide
+  // with their margins, and the padding at both ends of the text.
+  const int buttons = 4 * (fm.height() + 12);
+  return fm.horizontalAdvance(title) + buttons + 2 * fm.averageCharWidth();
 }
 
 QString QtDialogs::QtFilter(const QString& filter) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 namespace fluvane {
@@ -23,6 +24,9 @@ class Dialogs {
                            std::optional<QPoint> position_twips) = 0;
   // A message with an OK button.
   virtual void MsgBox(const QString& text, const QString& title) = 0;
+  // A message that does not wait for its OK: the window goes on working, and a run goes on
+  // running, while it stands.
+  virtual void Notice(const QString& text, const QString& title) { MsgBox(text, title); }
   // File dialogs; the filter is a list of "description|pattern" pairs joined by '|'
   // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"). Empty result: cancelled.
   virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
@@ -35,11 +39,16 @@ class QtDialogs : public Dialogs {
   QString InputBox(const QString& prompt, const QString& title, const QString& default_answer,
                    std::optional<QPoint> position_twips) override;
   void MsgBox(const QString& text, const QString& title) override;
+  void Notice(const QString& text, const QString& title) override;
   QString OpenFileName(const QString& title, const QString& filter) override;
   QString SaveFileName(const QString& title, const QString& filter) override;
 
   // "Set-up files|*.txt|All files|*.*" as Qt's name filter list.
   static QString QtFilter(const QString& filter);
+  // The width in pixels that a title bar needs to show `title` whole: the text, a little
+  // larger and bolder than `font` as window managers draw titles, with room for the icon and
+  // three buttons.
+  static int TitleBarWidth(const QString& title, const QFont& font);
 
  private:
   QWidget* owner_;

@@ -5,6 +5,8 @@
 // The design texts are read while the name prompt is open: start-up writes most boxes right
 // after it, so that is the last moment at which they still show the layout's texts.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 #include <array>
 #include <cmath>
@@ -339,6 +341,41 @@ TEST(LayoutNamePrompt, CancelledLeavesTheNameEmpty) {
   frmFluvane w(std::move(dialogs), std::make_unique<FixedClock>());
   w.Metronome()->stop();
   EXPECT_TRUE(w.StudentName.isEmpty());
+}
+
+// Whether a label's caption, word-wrapped in the label's font, fits into the label.
+bool CaptionFits(const QLabel& l) {
+  const QRect box = l.contentsRect();
+  const QRect needed = QFontMetrics(l.font()).boundingRect(
+      QRect(0, 0, box.width(), 100000), int(l.alignment()) | Qt::TextWordWrap, l.text());
+  return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+TEST(LayoutCaption, TheSummaryStaysInsideItsLabelWhateverTheNameIsLong) {
+  App();
+  const QString forty = "Maximiliane Adelheid Kunigunde Oberhuber";
+  ASSERT_EQ(forty.size(), 40);
+  auto dialogs = std::make_unique<ScriptedDialogs>();
+  dialogs->Answer(forty);
+  frmFluvane w(std::move(dialogs), std::make_unique<FixedClock>());
+  w.Metronome()->stop();
+  ASSERT_TRUE(w.lblStudentID->Caption().endsWith(forty));
+  EXPECT_TRUE(CaptionFits(*w.lblStudentID));
+  const double long_size = w.lblStudentID->font().pointSizeF();
+  // Forty wide letters, longer still, and then short again: the font follows the caption
+  // both ways.
+  const QString names[] = {QString(40, QChar('W')), QString(120, QChar('W')), forty + " " + forty};
+  for (const QString& name : names) {
+    w.StudentName = name;
+    w.ShowProblemSummary();
+    ASSERT_TRUE(w.lblStudentID->Caption().endsWith(name));
+    EXPECT_TRUE(CaptionFits(*w.lblStudentID)) << name.toStdString();
+  }
+  w.StudentName = "Pat";
+  w.ShowProblemSummary();
+  EXPECT_TRUE(CaptionFits(*w.lblStudentID));
+  EXPECT_GE(w.lblStudentID->font().pointSizeF(), long_size);
+  EXPECT_EQ(w.lblStudentID->font().pointSizeF(), w.font().pointSizeF());
 }
 
 // Mean luminance, 0 (black) to 255 (white).

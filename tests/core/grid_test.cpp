@@ -87,13 +87,34 @@ TEST_F(WindowTest, StateSlotsRoundHalfToEvenAndNeverFallToZero) {
   struct Case { int plots; double periods; int n_slots; };
   const Case cases[] = {{1, 2.5, 2}, {1, 3.5, 4}, {400, 1.5, 600}, {1, 0.4, 1}, {0, 1.0, 1},
                         {-5, 2.0, 1}, {100000, 100000.0, frmFluvane::kMaxStateSlots}};
+  const long long roomy = 1LL << 40;
   for (const Case& c : cases)
-    EXPECT_EQ(frmFluvane::StateSlotsFor(10, c.plots, c.periods), c.n_slots)
+    EXPECT_EQ(frmFluvane::StateSlotsFor(10, c.plots, c.periods, roomy), c.n_slots)
         << c.plots << " x " << c.periods;
   // The memory budget holds a large grid to fewer states, never below one.
-  const int big = frmFluvane::StateSlotsFor(5001, 2000, 10.0);
-  EXPECT_GE(big, 1);
-  EXPECT_LE(static_cast<long long>(big + 1) * 5003, frmFluvane::kMaxStoredValues);
+  EXPECT_EQ(frmFluvane::StateSlotsFor(5001, 2000, 1.5, 1LL << 22), 837);
+  EXPECT_EQ(frmFluvane::StateSlotsFor(5001, 2000, 1.5, 1LL << 26), 3000);
+  EXPECT_EQ(frmFluvane::StateSlotsFor(5001, 2000, 1.5, 100), 1);
+  EXPECT_EQ(frmFluvane::StateSlotsAsked(2000, 1.5), 3000);
+  EXPECT_EQ(frmFluvane::StateSlotsAsked(100000, 100000.0), 10000000000LL);
+}
+
+TEST(StoreBudget, AnEighthOfTheMachinesMemoryWithinAFloorAndACeiling) {
+  // Values per stored array: eight arrays of four-byte values share the budget.
+  constexpr long long MiB = 1LL << 20, GiB = 1LL << 30;
+  struct Case { long long physical; long long budget_bytes; };
+  const Case cases[] = {{0, 128 * MiB},      {512 * MiB, 128 * MiB}, {1 * GiB, 128 * MiB},
+                        {2 * GiB, 256 * MiB}, {4 * GiB, 512 * MiB},   {16 * GiB, 512 * MiB},
+                        {256 * GiB, 512 * MiB}};
+  for (const Case& c : cases)
+    EXPECT_EQ(frmFluvane::StoredValuesFor(c.physical), c.budget_bytes / 32) << c.physical;
+  // The window takes its budget from this machine; the largest grid at its largest count of
+  // states stays countable in the store's 32-bit indices.
+  testing::App();
+  frmFluvane w(std::make_unique<ScriptedDialogs>(), std::make_unique<FixedClock>());
+  EXPECT_GE(w.StoredValuesLimit, 128 * MiB / 32);
+  EXPECT_LE(w.StoredValuesLimit, 512 * MiB / 32);
+  EXPECT_LT(5003LL * (frmFluvane::kMaxStateSlots + 1), 1LL << 31);
 }
 
 std::vector<int> Stripes(frmFluvane& w, int n) {

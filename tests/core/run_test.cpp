@@ -373,6 +373,165 @@ TEST_F(RunTest, ContinueBetweenPlotInstantsKeepsTheNewerCellsAndTheirTime) {
   EXPECT_EQ(w->Paused, 0);
 }
 
+TEST_F(RunTest, ContinueFromACellStateLoadedFromTheStoreGoesOnFromItsTime) {
+  w->cmdBegin_Click();
+  // Steps and plot interval of exact binary fractions: every tenth step is a plot instant.
+  w->DTime = std::ldexp(1.0, -20);
+  w->DTPlot = 10 * w->DTime;
+  w->TimeToNextPlot = w->DTPlot;
+  w->TStop = 1;
+  fake->Courants({0.8});
+  *fake->override_values = 1;
+  *fake->p = 1;
+  *fake->vx = *fake->vy = *fake->smoke = 0;
+  // State 1 at the tenth step with density 10, then two more steps: a pause between plot
+  // instants with newer cells (density 12) than the newest stored state.
+  for (int k = 1; k <= 12; ++k) {
+    *fake->rho = k;
+    ASSERT_TRUE(w->TakeOneStep());
+  }
+  ASSERT_EQ(w->NStoredStates, 2);
+  w->cmdPause_Click();
+  ASSERT_EQ(w->Rho(50), 12.0);
+  // Back to state 0 and forward to the newest, which loads it.
+  w->vsbStoredStateNumber->SetValue(0);
+  w->vsbStoredStateNumber->SetValue(1);
+  ASSERT_EQ(w->Rho(50), 10.0);
+  ASSERT_EQ(w->StoredStateNumber, 1);
+  w->cmdContinue_Click();
+  EXPECT_EQ(w->Paused, 0);
+  EXPECT_EQ(w->Rho(50), 10.0);
+  EXPECT_EQ(w->Time, w->StoredTime[1]);
+  // The next plot instant comes one plot interval after that state, as in an unbroken run.
+  EXPECT_EQ(w->TimeToNextPlot, w->DTPlot);
+  *fake->rho = 20;
+  for (int k = 1; k <= 10; ++k) ASSERT_TRUE(w->TakeOneStep());
+  EXPECT_EQ(w->NStoredStates, 3);
+  EXPECT_EQ(w->StoredTime[2] - w->StoredTime[1], w->DTPlot);
+
+  // A state loaded and stepped on since is no longer a stored state: its time stays.
+  w->cmdPause_Click();
+  w->vsbStoredStateNumber->SetValue(0);
+  w->vsbStoredStateNumber->SetValue(2);
+  w->cmdContinue_Click();
+  ASSERT_TRUE(w->TakeOneStep());
+  w->cmdPause_Click();
+  const double t = w->Time;
+  w->cmdContinue_Click();
+  EXPECT_EQ(w->Time, t);
+}
+
+TEST_F(RunTest, RestartShowsStateZeroAsTheStateOnDisplay) {
+  w->cmdBegin_Click();
+  w->DTime = 1e-6;
+  w->DTPlot = 1e-6;
+  w->TimeToNextPlot = 1e-6;
+  w->TStop = 1;
+  fake->Courants({0.8});
+  for (int k = 1; k <= 5; ++k) ASSERT_TRUE(w->TakeOneStep());
+  ASSERT_EQ(w->txtStoredStateNumber->Text(), "5");
+  ASSERT_EQ(w->vsbStoredStateNumber->Value(), 0);  // the tick moves only the bar's range
+  w->cmdPause_Click();
+  w->cmdRestart_Click();
+  EXPECT_EQ(w->StoredStateNumber, 0);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "0");
+  EXPECT_EQ(w->txtTime->Text(), "t=0.0");
+  EXPECT_EQ(w->vsbStoredStateNumber->Max(), 0);
+  // Browsed to a later state before the Restart: the same.
+  w->cmdBegin_Click();
+  for (int k = 1; k <= 5; ++k) ASSERT_TRUE(w->TakeOneStep());
+  w->cmdPause_Click();
+  w->vsbStoredStateNumber->SetValue(3);
+  w->cmdRestart_Click();
+  EXPECT_EQ(w->StoredStateNumber, 0);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "0");
+  EXPECT_EQ(w->txtTime->Text(), "t=0.0");
+}
+
+TEST_F(RunTest, AStoreTooSmallForTheRunIsToldOncePerProblemWithoutStoppingIt) {
+  // Room for 100 states of 402 values (one value over), where the boxes ask for 600.
+  w->StoredValuesLimit = 402 * 101;
+  w->txtNPlotsPerPeriod->SetText("401");  // 601.5 asked: 602
+  ASSERT_EQ(w->NStateSlots, 100);
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->Paused, 0);
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  const QString said = prompts->Messages()[0];
+  const QString kept_to = QString::number(99 * w->DTPlot, 'g', 4);
+  EXPECT_TRUE(said.contains("100 of the 602")) << said.toStdString();
+  EXPECT_TRUE(said.contains("t=" + kept_to)) << said.toStdString();
+  EXPECT_TRUE(said.contains("t=" + QString::number(w->TStop, 'g', 4))) << said.toStdString();
+
+  // The run fills the store and goes on, without a word more.
+  w->DTime = w->DTPlot;
+  fake->Courants({0.8});
+  for (int k = 1; k <= 120; ++k) ASSERT_TRUE(w->TakeOneStep()) << k;
+  EXPECT_EQ(w->NStoredStates, 100);
+  EXPECT_EQ(w->Paused, 0);
+  // The same problem again: Restart and Begin tell nothing new.
+  w->cmdPause_Click();
+  w->cmdRestart_Click();
+  w->cmdBegin_Click();
+  EXPECT_EQ(prompts->Messages().size(), 1u);
+  // Another problem with a store too small is told again; one with room enough is not.
+  w->cmdRestart_Click();
+  w->txtNPlotsPerPeriod->SetText("300");
+  w->cmdBegin_Click();
+  ASSERT_EQ(prompts->Messages().size(), 2u);
+  EXPECT_TRUE(prompts->Messages()[1].contains("100 of the 450"));
+  w->cmdRestart_Click();
+  w->txtNPlotsPerPeriod->SetText("60");
+  ASSERT_EQ(w->NStateSlots, 90);
+  w->cmdBegin_Click();
+  EXPECT_EQ(prompts->Messages().size(), 2u);
+}
+
+TEST_F(RunTest, BeginOrContinueWithAStepThatCannotMoveTheRunOnIsRefused) {
+  // Courant numbers so small that the first time step underflows to 0, or is too small for
+  // the run ever to reach its stop time.
+  for (const char* courant : {"4.9e-324", "1e-300"}) {
+    w->txtCourantNumber->SetText(courant);
+    w->cmdSelect_Click();  // the present cell again: the time step is set anew
+    ASSERT_LT(w->DTime, 1e-290) << courant;
+    prompts->ClearRequests();
+    w->cmdBegin_Click();
+    EXPECT_EQ(w->Paused, 1) << courant;
+    EXPECT_EQ(w->NStoredStates, 0) << courant;
+    ASSERT_EQ(prompts->Messages().size(), 1u) << courant;
+    EXPECT_TRUE(prompts->Messages()[0].startsWith("The time step is ")) << courant;
+  }
+  for (double step : {0.0, std::nan(""), -1e-6, 1e-30}) {
+    w->DTime = step;
+    prompts->ClearRequests();
+    w->cmdBegin_Click();
+    EXPECT_EQ(w->Paused, 1) << step;
+    EXPECT_EQ(w->NStoredStates, 0) << step;
+    EXPECT_EQ(prompts->Messages().size(), 1u) << step;
+  }
+  // Continue and the tick refuse it as well.
+  w->DTime = 1e-6;
+  w->cmdBegin_Click();
+  ASSERT_EQ(w->Paused, 0);
+  fake->Courants({0.8});
+  ASSERT_TRUE(w->TakeOneStep());
+  w->cmdPause_Click();
+  for (double step : {0.0, std::nan(""), 1e-30}) {
+    w->DTime = step;
+    prompts->ClearRequests();
+    w->cmdContinue_Click();
+    EXPECT_EQ(w->Paused, 1) << step;
+    EXPECT_EQ(prompts->Messages().size(), 1u) << step;
+    w->Paused = 0;  // as if the run went on, and the step fell to this meanwhile
+    const double t = w->Time;
+    *fake->calls = 0;
+    w->tmrMetronome_Timer();
+    EXPECT_EQ(w->Paused, 1) << step;
+    EXPECT_EQ(*fake->calls, 0) << step;
+    EXPECT_EQ(w->Time, t) << step;
+    EXPECT_EQ(prompts->Messages().size(), 2u) << step;
+  }
+}
+
 TEST_F(RunTest, MeterRepeatsEveryCallAndShowsCountsPerCell) {
   w->cmdBegin_Click();
   w->MflopMetering = 1;

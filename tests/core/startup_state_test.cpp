@@ -59,12 +59,14 @@ TEST_F(WindowTest, GridCellsAndWalls) {
 TEST_F(WindowTest, SelectedListAndPresentCell) {
   EXPECT_EQ(w->NSelected, 6);
   const int cells[8] = {0, 1, 40, 41, 360, 361, 400, 401};
-  const double xs[8] = {-1e-7, w->X(1) + 1e-7, w->X(41) - 1e-7, w->X(41) + 1e-7,
-                        w->X(361) - 1e-7, w->X(361) + 1e-7, w->X(401) - 1e-7, 1.0000001};
+  // The positions the set-up gives the entries, which the rebuild keeps: 1e-7 from the edges
+  // 0, 0.1, 0.9 and 1, that is (within rounding) from X(1), X(41), X(361) and X(401).
+  const double xs[8] = {-1e-7,     1e-7,      0.0999999, 0.1000001,
+                        0.8999999, 0.9000001, 0.9999999, 1.0000001};
   const double ps[8] = {1000, 1000, 1000, 0.01, 0.01, 100, 100, 100};
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(w->SelectedCell(k), cells[k]) << k;
-    EXPECT_NEAR(w->SelectedX(k), xs[k], 1e-15) << k;
+    EXPECT_EQ(w->SelectedX(k), xs[k]) << k;
     EXPECT_EQ(w->SelectedRho(k), 1.0) << k;
     EXPECT_EQ(w->SelectedP(k), ps[k]) << k;
     EXPECT_EQ(w->SelectedVX(k), 0.0) << k;

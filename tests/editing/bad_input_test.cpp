@@ -68,6 +68,9 @@ TEST_F(BadInputTest, EveryBoxTakesEveryBadTextAndTheWindowStaysSound) {
     std::function<double()> variable;
   };
   frmFluvane& f = *w;
+  // The store's budget of a machine whose memory is unknown: the walk re-sizes the store to
+  // its largest at every extreme text, and the budget's size is not what it checks.
+  f.StoredValuesLimit = frmFluvane::StoredValuesFor(0);
   const std::vector<Box> boxes = {
       {f.txtDensity, [&] { return f.RhoSelected; }},
       {f.txtPressure, [&] { return f.PSelected; }},

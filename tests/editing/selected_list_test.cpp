@@ -175,24 +175,33 @@ TEST_F(ListTest, SelectActsOnlyWhilePausedAtTimeZero) {
   EXPECT_TRUE(Take() == before);
 }
 
-TEST_F(ListTest, SelectRefusesANonPositiveDensityOrATextThatIsNoNumber) {
+TEST_F(ListTest, SelectRefusesATextThatIsNoNumber) {
   const Snapshot before = Take();
-  const char* bad[][3] = {{"0", "3", "0"},   {"-1", "3", "0"}, {"abc", "3", "0"},
-                          {"2", "abc", "0"}, {"2", "3", "-"},  {"2", "", "0"}};
+  const char* bad[][3] = {{"abc", "3", "0"}, {"2", "abc", "0"}, {"2", "3", "-"},
+                          {"2", "", "0"},    {"", "3", "0"}};
   for (const auto& values : bad) {
     Select(200, values[0], values[1], values[2]);
     EXPECT_TRUE(Take() == before) << values[0] << " " << values[1] << " " << values[2];
   }
 }
 
-TEST_F(ListTest, SelectRaisesTinyDensityAndPressureToTheBoxesFloors) {
-  Select(200, "1e-9", "-3", "0");
-  ASSERT_EQ(w->NSelected, 7);
-  EXPECT_EQ(w->Rho(200), 1e-8);
-  EXPECT_EQ(w->P(200), 1e-8);
-  EXPECT_EQ(w->SelectedRho(4), 1e-8);
-  EXPECT_TRUE(std::isfinite(w->SoundSpeed(200)));
-  EXPECT_GT(w->DTime, 0.0);
+TEST_F(ListTest, SelectRaisesTinyZeroAndNegativeDensityAndPressureToTheBoxesFloors) {
+  // A density of 0 is what the density box shows for any value below 0.0000005.
+  struct Case { int m; const char *rho, *p; };
+  const Case cases[] = {{150, "1e-9", "-3"}, {200, "0", "0"}, {250, "0.000000", "0.000000"},
+                        {300, "-1", "1e-12"}};
+  int count = w->NSelected;
+  for (const Case& c : cases) {
+    Select(c.m, c.rho, c.p, "0");
+    ASSERT_EQ(w->NSelected, ++count) << c.rho;
+    EXPECT_EQ(w->MSelected, c.m) << c.rho;
+    EXPECT_EQ(w->Rho(c.m), 1e-8) << c.rho;
+    EXPECT_EQ(w->P(c.m), 1e-8) << c.rho;
+    EXPECT_TRUE(std::isfinite(w->SoundSpeed(c.m))) << c.rho;
+    EXPECT_GT(w->DTime, 0.0) << c.rho;
+  }
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 40, 41, 150, 200, 250, 300, 360, 361, 400, 401}));
+  for (int k = 4; k <= 7; ++k) EXPECT_EQ(w->SelectedRho(k), 1e-8) << k;
 }
 
 TEST_F(ListTest, DeselectingTheFirstControlPointRefillsFromTheLeftGhostCell) {

@@ -170,5 +170,33 @@ TEST_F(ValueControlTest, BarWithoutTravelLeavesTheValue) {
   ExpectGuardsDown();
 }
 
+TEST_F(ValueControlTest, AValueWhosePlotRangeWouldSpanBeyondTheLargestNumberIsRefused) {
+  // 1e308 widens the velocity range to a finite span; -1e308 after it would not.
+  w->txtVelocity->SetText("1e308");
+  ASSERT_EQ(w->VXSelected, 1e308);
+  const double lo = w->VXMin, hi = w->VXMax;
+  ASSERT_TRUE(std::isfinite(hi - lo));
+  struct Case { TextBox* box; const char* text; double* value; double* min; double* max; };
+  const Case cases[] = {{w->txtVelocity, "-1e308", &w->VXSelected, &w->VXMin, &w->VXMax},
+                        {w->txtDensity, "1.75e308", &w->RhoSelected, &w->RhoMin, &w->RhoMax},
+                        {w->txtPressure, "1.72e308", &w->PSelected, &w->PMin, &w->PMax}};
+  for (const Case& c : cases) {
+    const double value = *c.value, min = *c.min, max = *c.max;
+    c.box->SetText(c.text);
+    EXPECT_EQ(*c.value, value) << c.text;
+    EXPECT_EQ(*c.min, min) << c.text;
+    EXPECT_EQ(*c.max, max) << c.text;
+    EXPECT_EQ(c.box->Text(), c.text);  // left as typed, like a text that is not a number
+  }
+  ExpectGuardsDown();
+  // Select takes no such value either: the plot ranges keep a finite span.
+  w->txtMSelected->SetText("200");
+  const double p200 = w->P(200);
+  w->txtVelocity->SetText("-1e308");
+  w->cmdSelect_Click();
+  EXPECT_EQ(w->P(200), p200);
+  EXPECT_TRUE(std::isfinite(w->VXMax - w->VXMin));
+}
+
 }  // namespace
 }  // namespace fluvane
