@@ -168,6 +168,8 @@ class frmFluvane : public QWidget {
   void cmdDocumentation_Click();
   void cmdWriteSetUp_Click();
   void cmdReadSetUp_Click();
+  // Writes the set-up followed by every stored state; no control calls it.
+  void WriteSetUpAndStates();
 
   // ---- display ----
   void pctDensityPlot_Paint();

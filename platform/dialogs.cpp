@@ -67,12 +67,20 @@ QString QtDialogs::QtFilter(const QString& filter) {
   return out.join(";;");
 }
 
-QString QtDialogs::OpenFileName(const QString& title, const QString& filter) {
-  return QFileDialog::getOpenFileName(owner_, title, QString(), QtFilter(filter));
+QString QtDialogs::QtFilterAt(const QString& filter, int filter_index) {
+  const QStringList pairs = QtFilter(filter).split(";;");
+  if (filter_index < 1 || filter_index > pairs.size()) return QString();
+  return pairs[filter_index - 1];
 }
 
-QString QtDialogs::SaveFileName(const QString& title, const QString& filter) {
-  return QFileDialog::getSaveFileName(owner_, title, QString(), QtFilter(filter));
+QString QtDialogs::OpenFileName(const QString& title, const QString& filter, int filter_index) {
+  QString selected = QtFilterAt(filter, filter_index);
+  return QFileDialog::getOpenFileName(owner_, title, QString(), QtFilter(filter), &selected);
+}
+
+QString QtDialogs::SaveFileName(const QString& title, const QString& filter, int filter_index) {
+  QString selected = QtFilterAt(filter, filter_index);
+  return QFileDialog::getSaveFileName(owner_, title, QString(), QtFilter(filter), &selected);
 }
 
 QString ScriptedDialogs::Next() {
@@ -93,13 +101,15 @@ void ScriptedDialogs::MsgBox(const QString& text, const QString& title) {
   requests_.push_back({Request::Kind::Message, text, title, QString(), std::nullopt});
 }
 
-QString ScriptedDialogs::OpenFileName(const QString& title, const QString& filter) {
-  requests_.push_back({Request::Kind::Open, QString(), title, filter, std::nullopt});
+QString ScriptedDialogs::OpenFileName(const QString& title, const QString& filter,
+                                      int filter_index) {
+  requests_.push_back({Request::Kind::Open, QString(), title, filter, std::nullopt, filter_index});
   return Next();
 }
 
-QString ScriptedDialogs::SaveFileName(const QString& title, const QString& filter) {
-  requests_.push_back({Request::Kind::Save, QString(), title, filter, std::nullopt});
+QString ScriptedDialogs::SaveFileName(const QString& title, const QString& filter,
+                                      int filter_index) {
+  requests_.push_back({Request::Kind::Save, QString(), title, filter, std::nullopt, filter_index});
   return Next();
 }
 

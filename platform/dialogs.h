@@ -28,9 +28,12 @@ class Dialogs {
   // running, while it stands.
   virtual void Notice(const QString& text, const QString& title) { MsgBox(text, title); }
   // File dialogs; the filter is a list of "description|pattern" pairs joined by '|'
-  // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"). Empty result: cancelled.
-  virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
-  virtual QString SaveFileName(const QString& title, const QString& filter) = 0;
+  // ("Set-up files (*.txt)|*.txt|All files (*.*)|*.*"), and filter_index picks the pair
+  // selected when the dialog opens, counted from 1. Empty result: cancelled.
+  virtual QString OpenFileName(const QString& title, const QString& filter,
+                               int filter_index = 1) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& filter,
+                               int filter_index = 1) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -40,11 +43,15 @@ class QtDialogs : public Dialogs {
                    std::optional<QPoint> position_twips) override;
   void MsgBox(const QString& text, const QString& title) override;
   void Notice(const QString& text, const QString& title) override;
-  QString OpenFileName(const QString& title, const QString& filter) override;
-  QString SaveFileName(const QString& title, const QString& filter) override;
+  QString OpenFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
+  QString SaveFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
 
   // "Set-up files|*.txt|All files|*.*" as Qt's name filter list.
   static QString QtFilter(const QString& filter);
+  // The Qt name filter of pair `filter_index` (from 1); empty when there is no such pair.
+  static QString QtFilterAt(const QString& filter, int filter_index);
   // The width in pixels that a title bar needs to show `title` whole: the text, a little
   // larger and bolder than `font` as window managers draw titles, with room for the icon and
   // three buttons.
@@ -64,14 +71,17 @@ class ScriptedDialogs : public Dialogs {
     QString title;
     QString default_answer;  // input box default, or the filter of a file dialog
     std::optional<QPoint> position_twips;
+    int filter_index = 0;  // the pair a file dialog opened with
   };
 
   void Answer(const QString& a) { answers_.push_back(a); }
   QString InputBox(const QString& prompt, const QString& title, const QString& default_answer,
                    std::optional<QPoint> position_twips) override;
   void MsgBox(const QString& text, const QString& title) override;
-  QString OpenFileName(const QString& title, const QString& filter) override;
-  QString SaveFileName(const QString& title, const QString& filter) override;
+  QString OpenFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
+  QString SaveFileName(const QString& title, const QString& filter,
+                       int filter_index = 1) override;
 
   const std::vector<Request>& Requests() const { return requests_; }
   std::vector<QString> Messages() const;

@@ -3,6 +3,8 @@
 // comma as decimal separator must never reach a box or a set-up file.
 #include "number_text.h"
 
+#include "decimal_number.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -67,35 +69,7 @@ void IncrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-template <typename Int>
-Int RoundHalfEven(double v, bool* ok) {
-  constexpr double kLo = std::numeric_limits<Int>::min();
-  constexpr double kHi = std::numeric_limits<Int>::max();
-  bool exact = true;
-  Int result = 0;
-  if (std::isnan(v)) {
-    exact = false;
-  } else {
-    const double f = std::floor(v);
-    const double rest = v - f;  // exact: f and v share the spacing of v's binade or finer
-    const bool odd = std::fmod(f, 2.0) != 0.0;
-    const double r = (rest > 0.5 || (rest == 0.5 && odd)) ? f + 1.0 : f;
-    if (r < kLo) {
-      exact = false;
-      result = std::numeric_limits<Int>::min();
-    } else if (r > kHi) {
-      exact = false;
-      result = std::numeric_limits<Int>::max();
-    } else {
-      result = static_cast<Int>(r);
-    }
-  }
-  if (ok) *ok = exact;
-  return result;
-}
-
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
@@ -150,69 +124,16 @@ std::optional<double> ParseNumber(const QString& text) {
   qsizetype end = text.size();
   while (i < end && IsBlank(text[i].unicode())) ++i;
   while (end > i && IsBlank(text[end - 1].unicode())) --end;
-
-  bool negative = false;
-  if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  // The mantissa, copied for from_chars, while counting where its first significant digit
-  // stands: int_sig integer digits from it, or lead_zeros zeros after the point before it.
+  // Every character of a number is ASCII; anything else is no number.
   std::string ascii;
-  bool point = false;
-  bool significant = false;
-  int digits = 0;
-  long int_sig = 0;
-  long lead_zeros = 0;
   for (; i < end; ++i) {
     const char16_t c = text[i].unicode();
-    if (IsDigit(c)) {
-      ++digits;
-      if (c != u'0') significant = true;
-      if (!point && significant) ++int_sig;
-      if (point && !significant) ++lead_zeros;
-      ascii += static_cast<char>(c);
-    } else if (c == u'.' && !point) {
-      point = true;
-      ascii += '.';
-    } else {
-      break;
-    }
+    if (c > 0x7F) return std::nullopt;
+    ascii += static_cast<char>(c);
   }
-  if (digits == 0) return std::nullopt;
-
-  // The exponent; D is the old BASIC and Fortran mark of a double-precision exponent.
-  long exponent = 0;
-  if (i < end && QStringView(u"EeDd").contains(text[i])) {
-    ascii += 'e';
-    ++i;
-    bool exp_negative = false;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-      exp_negative = text[i] == u'-';
-      ascii += static_cast<char>(text[i].unicode());
-      ++i;
-    }
-    const qsizetype first = i;
-    for (; i < end && IsDigit(text[i].unicode()); ++i) {
-      exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), 100000L);
-      ascii += static_cast<char>(text[i].unicode());
-    }
-    if (i == first) return std::nullopt;
-    if (exp_negative) exponent = -exponent;
-  }
-  if (i != end) return std::nullopt;
-
-  double value = 0.0;
-  const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Out of range on either side: a value of 1 or more overflowed, anything else underflowed.
-    const long magnitude = (int_sig > 0 ? int_sig : -lead_zeros) + exponent;
-    if (magnitude > 0) return std::nullopt;
-    value = 0.0;
-  } else if (r.ec != std::errc() || r.ptr != ascii.data() + ascii.size()) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
+  const DecimalNumber n = ReadDecimal(ascii);
+  if (n.kind != DecimalNumber::Kind::Value) return std::nullopt;
+  return n.value;
 }
 
 std::optional<int32_t> ParseWholeNumber(const QString& text) {

@@ -1,5 +1,6 @@
 // Renders the window as it opens into a PNG file, without a display:
-//   fluvane_screenshot <file.png> [student name] [run | test<k>[:scheme] | soundwave[:scheme]]
+//   fluvane_screenshot <file.png> [student name]
+//                      [run | test<k>[:scheme] | soundwave[:scheme] | setup <set-up file>]
 // The name prompt is answered with the given name (default "Pat Q. Student"). With "run" the
 // start-up problem is first run from Begin to its automatic stop, tick by tick; "test5:Brevis"
 // first presses Test 5 and chooses the scheme Brevis, "soundwave" presses Sound Wave (its
@@ -7,6 +8,7 @@
 // "big" double-clicks the space-time picture into its big layout ("small" clicks it), and a
 // further argument chooses the space-time variable ("Pressure", "FSmoke", ...):
 //   fluvane_screenshot big.png "Pat Q. Student" run big FSmoke
+// With "setup" the set-up file is read through Read Setup first.
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
 
   auto dialogs = std::make_unique<fluvane::ScriptedDialogs>();
   dialogs->Answer(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString("Pat Q. Student"));
+  fluvane::ScriptedDialogs* prompts = dialogs.get();
   fluvane::frmFluvane window(std::move(dialogs));
   window.show();
   QApplication::processEvents();
@@ -58,11 +61,17 @@ int main(int argc, char** argv) {
     for (int ticks = 0; window.Paused == 0 && ticks < 100000; ++ticks) window.tmrMetronome_Timer();
     QApplication::processEvents();
   }
-  const QString layout = argc > 4 ? QString(argv[4]) : QString();
-  if (layout == "big") window.pctSpaceTime_DblClick();
-  if (layout == "small") window.pctSpaceTime_Click();
-  if (argc > 5 && !window.lstGrayVariable->SelectText(QString::fromLocal8Bit(argv[5])))
-    std::fprintf(stderr, "no variable %s in the list\n", argv[5]);
+  if (mode == "setup") {
+    if (argc > 4) prompts->Answer(QString::fromLocal8Bit(argv[4]));
+    window.cmdReadSetUp_Click();
+    for (const QString& m : prompts->Messages()) std::fprintf(stderr, "%s\n", qPrintable(m));
+  } else {
+    const QString layout = argc > 4 ? QString(argv[4]) : QString();
+    if (layout == "big") window.pctSpaceTime_DblClick();
+    if (layout == "small") window.pctSpaceTime_Click();
+    if (argc > 5 && !window.lstGrayVariable->SelectText(QString::fromLocal8Bit(argv[5])))
+      std::fprintf(stderr, "no variable %s in the list\n", argv[5]);
+  }
   QApplication::processEvents();
 
   const QString path = QString::fromLocal8Bit(argv[1]);

@@ -34,6 +34,19 @@ TEST(Dialogs, QtFilterListFromPairs) {
   EXPECT_EQ(QtDialogs::QtFilter(""), "");
 }
 
+TEST(Dialogs, FilterIndexPicksThePairAFileDialogOpensWith) {
+  const QString filter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
+  EXPECT_EQ(QtDialogs::QtFilterAt(filter, 1), "All Files (*.*)");
+  EXPECT_EQ(QtDialogs::QtFilterAt(filter, 2), "Text Files (*.txt)");
+  EXPECT_EQ(QtDialogs::QtFilterAt(filter, 3), "");
+  EXPECT_EQ(QtDialogs::QtFilterAt(filter, 0), "");
+  ScriptedDialogs d;
+  d.SaveFileName("Save As", filter, 2);
+  d.OpenFileName("Open", filter);
+  EXPECT_EQ(d.Requests()[0].filter_index, 2);
+  EXPECT_EQ(d.Requests()[1].filter_index, 1);
+}
+
 // The input box as it stands while it waits for its answer: its width, and whether its title
 // fits into that width beside the title bar's buttons.
 struct OpenInputBox {

@@ -1,0 +1,405 @@
+// Implements the set-up file's writer and reader. The reader takes every value into a set-up
+// of its own and hands it back only when the whole file has been read and every value is one
+// the window can take; the window commits nothing before that.
+#include "setup_file.h"
+
+#include "decimal_number.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace fluvane::setupfile {
+
+namespace {
+
+constexpr std::string_view kIgnored = "This input file will be ignored.";
+constexpr std::string_view kScrewedUp = "You screwed up.   ";
+constexpr std::string_view kCrLf = "\r\n";
+
+constexpr std::array<std::string_view, 13> kKeys = {
+    "NDifferenceScheme", "NGridCells", "SoundSpeed0", "CourantNumber", "RhoMax",
+    "RhoMin",            "PMax",       "PMin",        "VXMax",         "VXMin",
+    "Periods",           "NPlotsPerPeriod", "NSelected"};
+constexpr std::array<std::string_view, 5> kHeader = {"MSelected", "X", "Rho", "P", "VX"};
+
+std::string Expected(std::string_view word) {
+  return "I expected to read the string '" + std::string(word) + "' but ";
+}
+
+// A text read from the file as a message shows it: at most 100 bytes, control bytes as '?'.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kMost = 100;
+  std::string out(text.substr(0, kMost));
+  for (char& c : out) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) c = '?';
+  }
+  if (text.size() > kMost) out += "...";
+  return out;
+}
+
+// ---- fields ----
+
+struct Field {
+  std::string_view text;
+  bool quoted = false;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes) : s_(bytes) {}
+
+  // The next field, or nothing when the bytes end first (also inside an unclosed quote).
+  std::optional<Field> Next() {
+    while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
+    if (i_ >= s_.size()) return std::nullopt;
+    Field f;
+    if (s_[i_] == '"') {
+      const std::size_t close = s_.find('"', i_ + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      f.text = s_.substr(i_ + 1, close - i_ - 1);
+      f.quoted = true;
+      // Whatever stands between the closing quote and the separator is passed over.
+      i_ = close + 1;
+      while (i_ < s_.size() && s_[i_] != ',' && !IsLineEnd(s_[i_])) ++i_;
+    } else {
+      const std::size_t start = i_;
+      while (i_ < s_.size() && s_[i_] != ',' && !IsLineEnd(s_[i_])) ++i_;
+      std::size_t end = i_;
+      while (end > start && IsBlank(s_[end - 1])) --end;
+      f.text = s_.substr(start, end - start);
+    }
+    if (i_ < s_.size() && s_[i_] == ',') {
+      ++i_;
+      // A comma at the end of a line ends the field together with the line end.
+      std::size_t j = i_;
+      while (j < s_.size() && IsBlank(s_[j])) ++j;
+      if (j < s_.size() && IsLineEnd(s_[j])) {
+        i_ = j;
+        SkipLineEnd();
+      }
+    } else {
+      SkipLineEnd();
+    }
+    return f;
+  }
+
+ private:
+  void SkipLineEnd() {
+    if (i_ < s_.size() && s_[i_] == '\r') ++i_;
+    else if (i_ < s_.size() && s_[i_] == '\n') ++i_;
+    else return;
+    if (i_ < s_.size() && s_[i_ - 1] == '\r' && s_[i_] == '\n') ++i_;
+  }
+
+  std::string_view s_;
+  std::size_t i_ = 0;
+};
+
+// ---- numbers ----
+
+// A number field: its text alone is the number; a quoted text is no number.
+DecimalNumber ParseNumber(const Field& f) {
+  if (f.quoted) return {};
+  return ReadDecimal(f.text);
+}
+
+// ---- the reader ----
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : fields_(bytes) {}
+
+  ReadResult Run() {
+    if (!ReadKeys() || !ReadEmptyText() || !ReadHeader() || !ReadRows()) return std::move(out_);
+    out_.outcome = ReadResult::Outcome::Accepted;
+    return std::move(out_);
+  }
+
+ private:
+  // Ends the read without a message (the file ends early, a number field holds no number).
+  bool End() {
+    out_.outcome = ReadResult::Outcome::Ended;
+    return false;
+  }
+  bool Refuse(std::string message) {
+    out_.outcome = ReadResult::Outcome::Refused;
+    out_.message = std::move(message);
+    return false;
+  }
+  // A refusal of a value the window cannot take.
+  bool RefuseValue(const std::string& what) {
+    return Refuse(what + std::string(kCrLf) + std::string(kIgnored));
+  }
+
+  // A number field: false when the read has ended or been refused.
+  bool ReadNumber(double& v, const std::string& name) {
+    const std::optional<Field> f = fields_.Next();
+    if (!f) return End();
+    const DecimalNumber n = ParseNumber(*f);
+    if (n.kind == DecimalNumber::Kind::NotANumber) return End();
+    if (n.kind == DecimalNumber::Kind::TooLarge)
+      return RefuseValue(name + ", " + Shown(f->text) + ", is not a finite number.");
+    v = n.value;
+    last_text_ = f->text;
+    return true;
+  }
+  bool ReadWhole(std::int32_t& v, const std::string& name) {
+    double d = 0;
+    if (!ReadNumber(d, name)) return false;
+    bool exact = false;
+    const std::int32_t r = RoundHalfEven<std::int32_t>(d, &exact);
+    if (!exact)
+      return RefuseValue(name + ", " + Shown(last_text_) + ", is too large for a whole number.");
+    v = r;
+    return true;
+  }
+
+  bool ReadKeys() {
+    SetUp& s = out_.setup;
+    for (std::size_t k = 0; k < kKeys.size(); ++k) {
+      const std::optional<Field> f = fields_.Next();
+      if (!f) return End();
+      if (f->text != kKeys[k]) {
+        return Refuse(Expected(kKeys[k]) + "got instead " + Shown(f->text) +
+                      std::string(kCrLf) + std::string(kScrewedUp) + std::string(kIgnored));
+      }
+      const std::string name = "The value of '" + std::string(kKeys[k]) + "'";
+      bool ok = false;
+      switch (k) {
+        case 0: ok = ReadWhole(s.NDifferenceScheme, name); break;
+        case 1: ok = ReadWhole(s.NGridCells, name); break;
+        case 2: ok = ReadNumber(s.SoundSpeed0, name); break;
+        case 3: ok = ReadNumber(s.CourantNumber, name); break;
+        case 4: ok = ReadNumber(s.RhoMax, name); break;
+        case 5: ok = ReadNumber(s.RhoMin, name); break;
+        case 6: ok = ReadNumber(s.PMax, name); break;
+        case 7: ok = ReadNumber(s.PMin, name); break;
+        case 8: ok = ReadNumber(s.VXMax, name); break;
+        case 9: ok = ReadNumber(s.VXMin, name); break;
+        case 10: ok = ReadNumber(s.Periods, name); break;
+        case 11: ok = ReadWhole(s.NPlotsPerPeriod, name); break;
+        case 12: ok = ReadWhole(s.NSelected, name); break;
+      }
+      if (!ok) return false;
+      if (!CheckKeyValue(k, name)) return false;
+    }
+    return true;
+  }
+
+  // The ranges the rest of the window relies on; each value is checked as soon as it is read.
+  bool CheckKeyValue(std::size_t k, const std::string& name) {
+    const SetUp& s = out_.setup;
+    const std::string is = name + " is " + Shown(last_text_);
+    switch (k) {
+      case 1:
+        if (s.NGridCells < kMinGridCells || s.NGridCells > kMaxGridCells)
+          return RefuseValue(is + ", but the number of cells must lie between " +
+                             std::to_string(kMinGridCells) + " and " +
+                             std::to_string(kMaxGridCells) + ".");
+        break;
+      case 2:
+        if (!(s.SoundSpeed0 > 0)) return RefuseValue(is + ", but a sound speed must be above 0.");
+        break;
+      case 3:
+        if (!(s.CourantNumber > 0 && s.CourantNumber < 1))
+          return RefuseValue(is + ", but the Courant number must lie between 0 and 1.");
+        break;
+      case 10:
+        if (!(s.Periods > 0)) return RefuseValue(is + ", but the time units must be above 0.");
+        break;
+      case 11:
+        if (s.NPlotsPerPeriod < 1)
+          return RefuseValue(is + ", but the stored states per time unit must be above 0.");
+        break;
+      case 12:
+        if (s.NSelected < 0 || s.NSelected > s.NGridCells)
+          return RefuseValue(is + ", but the number of control points must lie between 0 and " +
+                             "the number of cells, " + std::to_string(s.NGridCells) + ".");
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+  bool ReadEmptyText() {
+    const std::optional<Field> f = fields_.Next();
+    if (!f) return End();
+    if (!f->text.empty()) {
+      return Refuse("I expected to read the null string but got instead " + Shown(f->text) +
+                    std::string(kCrLf) + std::string(kScrewedUp) + std::string(kIgnored));
+    }
+    return true;
+  }
+
+  bool ReadHeader() {
+    std::array<std::string_view, 5> words;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const std::optional<Field> f = fields_.Next();
+      if (!f) return End();
+      words[k] = f->text;
+    }
+    if (std::equal(words.begin(), words.end(), kHeader.begin())) return true;
+    std::string message;
+    for (std::size_t k = 0; k < words.size(); ++k)
+      message += Expected(kHeader[k]) + "got instead " + Shown(words[k]) + std::string(kCrLf);
+    return Refuse(message + std::string(kScrewedUp) + std::string(kIgnored));
+  }
+
+  bool ReadRows() {
+    SetUp& s = out_.setup;
+    const int last = s.NSelected + 1;
+    s.rows.reserve(static_cast<std::size_t>(last) + 1);
+    for (int e = 0; e <= last; ++e) {
+      const std::string entry = "The list row of entry " + std::to_string(e);
+      Row r;
+      if (!ReadWhole(r.cell, entry + ": its cell number") ||
+          !ReadNumber(r.x, entry + ": its position") ||
+          !ReadNumber(r.rho, entry + ": its density") ||
+          !ReadNumber(r.p, entry + ": its pressure") ||
+          !ReadNumber(r.vx, entry + ": its velocity"))
+        return false;
+      const std::string cell = std::to_string(r.cell);
+      const std::string ends = std::to_string(s.NGridCells + 1);
+      if (e == 0 && r.cell != 0)
+        return RefuseValue(entry + " has cell " + cell + ", but the list must begin with cell 0, "
+                           "the left end.");
+      if (e == last && r.cell != s.NGridCells + 1)
+        return RefuseValue(entry + " has cell " + cell + ", but the list must end with cell " +
+                           ends + ", the right end of a grid of " +
+                           std::to_string(s.NGridCells) + " cells.");
+      if (e > 0 && r.cell <= s.rows.back().cell)
+        return RefuseValue(entry + " has cell " + cell + ", but the cells must increase down " +
+                           "the list and the row before it has cell " +
+                           std::to_string(s.rows.back().cell) + ".");
+      if (r.cell > s.NGridCells + 1)
+        return RefuseValue(entry + " has cell " + cell + ", outside the cells 0 to " + ends +
+                           ".");
+      if (!(r.rho > 0))
+        return RefuseValue(entry + " has the density " + NumberText(r.rho) +
+                           ", but a density must be above 0.");
+      if (!(r.p > 0))
+        return RefuseValue(entry + " has the pressure " + NumberText(r.p) +
+                           ", but a pressure must be above 0.");
+      s.rows.push_back(r);
+    }
+    return true;
+  }
+
+  FieldReader fields_;
+  ReadResult out_;
+  std::string_view last_text_;
+};
+
+// "1e-07" as "1E-07": the exponent form of the window's general number text.
+std::string UpperExponent(std::string text) {
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
+}  // namespace
+
+ReadResult Read(std::string_view bytes) {
+  if (bytes.size() > kMaxFileBytes) {
+    ReadResult r;
+    r.outcome = ReadResult::Outcome::Refused;
+    r.message = "This file is larger than any set-up file can be (more than " +
+                std::to_string(kMaxFileBytes) + " bytes)." + std::string(kCrLf) +
+                std::string(kIgnored);
+    return r;
+  }
+  return Reader(bytes).Run();
+}
+
+std::string NumberText(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return UpperExponent(std::string(buf, r.ptr));
+}
+
+void LineWriter::Place(int column, std::string_view item) {
+  if (!line_.empty()) line_ += ',';
+  const std::size_t at = static_cast<std::size_t>(std::max(column, 1) - 1);
+  if (line_.size() < at) line_.append(at - line_.size(), ' ');
+  line_ += item;
+}
+
+LineWriter& LineWriter::Text(int column, std::string_view text) {
+  std::string item;
+  item.reserve(text.size() + 2);
+  item += '"';
+  item += text;
+  item += '"';
+  Place(column, item);
+  return *this;
+}
+
+LineWriter& LineWriter::Number(int column, double v) {
+  Place(column, NumberText(v));
+  return *this;
+}
+
+LineWriter& LineWriter::Single(int column, float v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  Place(column, UpperExponent(std::string(buf, r.ptr)));
+  return *this;
+}
+
+LineWriter& LineWriter::Whole(int column, std::int64_t v) {
+  Place(column, std::to_string(v));
+  return *this;
+}
+
+void LineWriter::EndLine(std::string& out) {
+  out += line_;
+  out += kCrLf;
+  line_.clear();
+}
+
+std::string WriteKeyLines(const SetUp& s) {
+  std::string out;
+  LineWriter line;
+  const auto key_whole = [&](std::string_view key, std::int32_t v) {
+    line.Text(1, key).Whole(25, v).EndLine(out);
+  };
+  const auto key_number = [&](std::string_view key, double v) {
+    line.Text(1, key).Number(25, v).EndLine(out);
+  };
+  key_whole(kKeys[0], s.NDifferenceScheme);
+  key_whole(kKeys[1], s.NGridCells);
+  key_number(kKeys[2], s.SoundSpeed0);
+  key_number(kKeys[3], s.CourantNumber);
+  key_number(kKeys[4], s.RhoMax);
+  key_number(kKeys[5], s.RhoMin);
+  key_number(kKeys[6], s.PMax);
+  key_number(kKeys[7], s.PMin);
+  key_number(kKeys[8], s.VXMax);
+  key_number(kKeys[9], s.VXMin);
+  key_number(kKeys[10], s.Periods);
+  key_whole(kKeys[11], s.NPlotsPerPeriod);
+  key_whole(kKeys[12], s.NSelected);
+  return out;
+}
+
+std::string Write(const SetUp& s) {
+  std::string out = WriteKeyLines(s);
+  LineWriter line;
+  line.Text(1, "").EndLine(out);
+  line.Text(1, kHeader[0]).Text(20, kHeader[1]).Text(45, kHeader[2]).Text(70, kHeader[3]);
+  line.Text(95, kHeader[4]).EndLine(out);
+  for (const Row& r : s.rows) {
+    line.Whole(1, r.cell).Number(15, r.x).Number(40, r.rho).Number(65, r.p).Number(90, r.vx);
+    line.EndLine(out);
+  }
+  return out;
+}
+
+}  // namespace fluvane::setupfile

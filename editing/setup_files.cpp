@@ -1,0 +1,186 @@
+// Implements the window's set-up files: Write Setup saves the problem's parameters and the
+// selected-cell list, Read Setup takes a file back and rebuilds the problem from it, and
+// WriteSetUpAndStates also saves every stored state.
+#include <QFile>
+#include <QSaveFile>
+
+#include "editing_common.h"
+#include "setup_file.h"
+
+namespace fluvane {
+
+namespace {
+
+// Description and pattern pairs; the second pair, the text files, is selected at first.
+const QString kSetUpFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
+constexpr int kSetUpFilterIndex = 2;
+const QString kMessageTitle = "Fluvane";
+
+setupfile::SetUp SetUpOf(const frmFluvane& w) {
+  setupfile::SetUp s;
+  s.NDifferenceScheme = w.NDifferenceScheme;
+  s.NGridCells = w.NGridCells;
+  s.SoundSpeed0 = w.SoundSpeed0;
+  s.CourantNumber = w.CourantNumber;
+  s.RhoMax = w.RhoMax;
+  s.RhoMin = w.RhoMin;
+  s.PMax = w.PMax;
+  s.PMin = w.PMin;
+  s.VXMax = w.VXMax;
+  s.VXMin = w.VXMin;
+  s.Periods = w.Periods;
+  s.NPlotsPerPeriod = w.NPlotsPerPeriod;
+  s.NSelected = w.NSelected;
+  for (int k = 0; k <= w.NSelected + 1 && editing::ListHolds(w, k); ++k) {
+    s.rows.push_back({w.SelectedCell(k), w.SelectedX(k), w.SelectedRho(k), w.SelectedP(k),
+                      w.SelectedVX(k)});
+  }
+  return s;
+}
+
+// Asks for a file name to write and opens the file; false when the student cancels. A file
+// that cannot be created is reported.
+bool OpenForWriting(frmFluvane& w, QSaveFile& file) {
+  const QString name = w.Prompts().SaveFileName("Save As", kSetUpFilter, kSetUpFilterIndex);
+  if (name.isEmpty()) return false;
+  file.setFileName(name);
+  // Where no new file can be made beside the old one, the old one is written over directly.
+  file.setDirectWriteFallback(true);
+  if (file.open(QIODevice::WriteOnly)) return true;
+  w.Prompts().MsgBox("The file " + name + " could not be written: " + file.errorString(),
+                     kMessageTitle);
+  return false;
+}
+
+// Writes a block of the file; the first failure is reported once, and the file is then left
+// as it was (the new text replaces it only on a complete write).
+bool WriteBlock(frmFluvane& w, QSaveFile& file, const std::string& text) {
+  if (file.write(text.data(), static_cast<qint64>(text.size())) ==
+      static_cast<qint64>(text.size()))
+    return true;
+  w.Prompts().MsgBox("The file " + file.fileName() + " could not be written: " +
+                         file.errorString(),
+                     kMessageTitle);
+  file.cancelWriting();
+  return false;
+}
+
+bool Finish(frmFluvane& w, QSaveFile& file) {
+  if (file.commit()) return true;
+  w.Prompts().MsgBox("The file " + file.fileName() + " could not be written: " +
+                         file.errorString(),
+                     kMessageTitle);
+  return false;
+}
+
+// The file's values become the problem's, and the problem is rebuilt from them.
+void Commit(frmFluvane& w, const setupfile::SetUp& s) {
+  // The rebuild is made for a run paused at time 0: a file read later stops the run and
+  // starts its problem from time 0, ready for Begin.
+  const bool later = w.Time != 0;
+  if (later) {
+    w.Time = 0;
+    w.txtTime->SetText("t=" + Format(w.Time, "#0.0####"));
+  }
+  w.Paused = 1;
+
+  const int n = s.NGridCells;
+  w.NSelected = s.NSelected;
+  w.SelectedCell.Resize(0, n + 2);
+  for (BoundedArray<double>* a : {&w.SelectedX, &w.SelectedRho, &w.SelectedP, &w.SelectedVX})
+    a->Resize(0, n + 2);
+  for (int k = 0; k <= s.NSelected + 1; ++k) {
+    const setupfile::Row& r = s.rows[k];
+    w.SelectedCell(k) = r.cell;
+    w.SelectedX(k) = r.x;
+    w.SelectedRho(k) = r.rho;
+    w.SelectedP(k) = r.p;
+    w.SelectedVX(k) = r.vx;
+  }
+  w.NDifferenceScheme = s.NDifferenceScheme;
+  w.SoundSpeed0 = s.SoundSpeed0;
+  w.CourantNumber = s.CourantNumber;
+  w.RhoMax = s.RhoMax;
+  w.RhoMin = s.RhoMin;
+  w.PMax = s.PMax;
+  w.PMin = s.PMin;
+  w.VXMax = s.VXMax;
+  w.VXMin = s.VXMin;
+  w.Periods = s.Periods;
+  w.NPlotsPerPeriod = s.NPlotsPerPeriod;
+  w.NGridCells = n;
+  w.ApplySetUp();
+  // The stored states of the old run are gone: the stored-state bar no longer reaches them.
+  if (later) {
+    w.vsbStoredStateNumber->SetMin(0);
+    w.vsbStoredStateNumber->SetMax(0);
+  }
+}
+
+}  // namespace
+
+void frmFluvane::cmdWriteSetUp_Click() {
+  QSaveFile file;
+  if (!OpenForWriting(*this, file)) return;
+  if (WriteBlock(*this, file, setupfile::Write(SetUpOf(*this)))) Finish(*this, file);
+}
+
+void frmFluvane::cmdReadSetUp_Click() {
+  const QString name = dialogs_->OpenFileName("Open", kSetUpFilter, kSetUpFilterIndex);
+  if (name.isEmpty()) return;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  // At most one byte past the largest set-up is read: a larger file is refused without being
+  // read whole, also one whose size is not known in advance.
+  const QByteArray bytes = file.read(static_cast<qint64>(setupfile::kMaxFileBytes) + 1);
+  file.close();
+
+  const setupfile::ReadResult r =
+      setupfile::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  switch (r.outcome) {
+    case setupfile::ReadResult::Outcome::Ended:
+      return;
+    case setupfile::ReadResult::Outcome::Refused:
+      dialogs_->MsgBox(QString::fromUtf8(r.message), kMessageTitle);
+      return;
+    case setupfile::ReadResult::Outcome::Accepted:
+      Commit(*this, r.setup);
+      return;
+  }
+}
+
+void frmFluvane::WriteSetUpAndStates() {
+  QSaveFile file;
+  if (!OpenForWriting(*this, file)) return;
+
+  // The key lines, then the list without positions under a header of four words.
+  const setupfile::SetUp s = SetUpOf(*this);
+  std::string text = setupfile::WriteKeyLines(s);
+  setupfile::LineWriter line;
+  line.EndLine(text);
+  line.Text(1, "MSelected").Text(20, "Rho").Text(45, "P").Text(70, "VX").EndLine(text);
+  for (const setupfile::Row& r : s.rows)
+    line.Whole(1, r.cell).Number(15, r.rho).Number(40, r.p).Number(65, r.vx).EndLine(text);
+  if (!WriteBlock(*this, file, text)) return;
+
+  // Every slot of the store, filled or not. The slot count is the one the store was sized
+  // with, so no row lies past the stored arrays.
+  const int n = NGridCells;
+  NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods, StoredValuesLimit);
+  for (int k = 0; k < NStateSlots; ++k) {
+    const long long first = static_cast<long long>(n + 2) * k;
+    if (!StoredVX.Has(static_cast<int>(first + n + 1))) break;
+    text.clear();
+    line.EndLine(text);
+    line.Text(1, "M").Text(20, "Rho").Text(45, "P").Text(70, "VX").EndLine(text);
+    for (int i = 0; i <= n + 1; ++i) {
+      const int e = static_cast<int>(first) + i;
+      line.Whole(1, i).Single(15, StoredRho(e)).Single(40, StoredP(e)).Single(65, StoredVX(e));
+      line.EndLine(text);
+    }
+    if (!WriteBlock(*this, file, text)) return;
+  }
+  Finish(*this, file);
+}
+
+}  // namespace fluvane

@@ -1,0 +1,75 @@
+// Runs the set-up file reader on any bytes. Besides the sanitizers' own checks, a file the
+// reader accepts must hold only values the window can take, and writing that set-up and
+// reading it back must give the same set-up.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "setup_file.h"
+
+namespace {
+
+using fluvane::setupfile::ReadResult;
+using fluvane::setupfile::SetUp;
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void CheckTakeable(const SetUp& s) {
+  namespace sf = fluvane::setupfile;
+  Check(s.NGridCells >= sf::kMinGridCells && s.NGridCells <= sf::kMaxGridCells);
+  Check(s.NSelected >= 0 && s.NSelected <= s.NGridCells);
+  Check(s.CourantNumber > 0 && s.CourantNumber < 1);
+  Check(s.SoundSpeed0 > 0 && s.Periods > 0 && s.NPlotsPerPeriod >= 1);
+  Check(s.rows.size() == static_cast<std::size_t>(s.NSelected) + 2);
+  Check(s.rows.front().cell == 0 && s.rows.back().cell == s.NGridCells + 1);
+  for (std::size_t k = 0; k < s.rows.size(); ++k) {
+    const auto& r = s.rows[k];
+    if (k > 0) Check(r.cell > s.rows[k - 1].cell);
+    Check(r.rho > 0 && r.p > 0);
+    for (double v : {r.x, r.rho, r.p, r.vx}) Check(v - v == 0);  // finite
+  }
+  for (double v : {s.RhoMax, s.RhoMin, s.PMax, s.PMin, s.VXMax, s.VXMin}) Check(v - v == 0);
+}
+
+void CheckRoundTrip(const SetUp& s) {
+  const ReadResult again = fluvane::setupfile::Read(fluvane::setupfile::Write(s));
+  Check(again.outcome == ReadResult::Outcome::Accepted);
+  const SetUp& t = again.setup;
+  Check(t.NDifferenceScheme == s.NDifferenceScheme && t.NGridCells == s.NGridCells &&
+        t.NPlotsPerPeriod == s.NPlotsPerPeriod && t.NSelected == s.NSelected);
+  Check(SameBits(t.SoundSpeed0, s.SoundSpeed0) && SameBits(t.CourantNumber, s.CourantNumber) &&
+        SameBits(t.RhoMax, s.RhoMax) && SameBits(t.RhoMin, s.RhoMin) &&
+        SameBits(t.PMax, s.PMax) && SameBits(t.PMin, s.PMin) && SameBits(t.VXMax, s.VXMax) &&
+        SameBits(t.VXMin, s.VXMin) && SameBits(t.Periods, s.Periods));
+  Check(t.rows.size() == s.rows.size());
+  for (std::size_t k = 0; k < s.rows.size(); ++k) {
+    Check(t.rows[k].cell == s.rows[k].cell);
+    Check(SameBits(t.rows[k].x, s.rows[k].x) && SameBits(t.rows[k].rho, s.rows[k].rho) &&
+          SameBits(t.rows[k].p, s.rows[k].p) && SameBits(t.rows[k].vx, s.rows[k].vx));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const ReadResult r =
+      fluvane::setupfile::Read(std::string_view(reinterpret_cast<const char*>(data), size));
+  switch (r.outcome) {
+    case ReadResult::Outcome::Accepted:
+      Check(r.message.empty());
+      CheckTakeable(r.setup);
+      CheckRoundTrip(r.setup);
+      break;
+    case ReadResult::Outcome::Refused:
+      Check(!r.message.empty());
+      break;
+    case ReadResult::Outcome::Ended:
+      Check(r.message.empty());
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,291 @@
+// Set-up files through the window: Write Setup and Read Setup with the file dialogs answered
+// from a script, the rebuilt problem, files that change nothing, reading during a run, and the
+// writer that also saves the stored states.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "list_fixture.h"
+#include "setup_file/broken_files.h"
+
+namespace fluvane {
+namespace {
+
+using Outcome = setupfile::ReadResult::Outcome;
+
+// Everything a file may change: the thirteen values, the list, the cells, the run state and
+// the boxes' texts.
+struct WindowState {
+  std::vector<double> values;
+  std::vector<QString> texts;
+  // What a rebuild works out anew: time step, time scales, plot ranges, summary caption.
+  std::vector<double> derived;
+  QString caption;
+  bool operator==(const WindowState&) const = default;
+};
+
+// Where two states first differ, or the empty text when they are the same.
+std::string Difference(const WindowState& a, const WindowState& b, bool derived = true) {
+  if (derived && a.derived != b.derived) return "time step, time scales or plot ranges";
+  if (derived && a.caption != b.caption) return "caption";
+  if (a.values.size() != b.values.size())
+    return "values: " + std::to_string(a.values.size()) + " and " + std::to_string(b.values.size());
+  for (std::size_t i = 0; i < a.values.size(); ++i)
+    if (!(a.values[i] == b.values[i]))
+      return "value " + std::to_string(i) + ": " + std::to_string(a.values[i]) + " and " +
+             std::to_string(b.values[i]);
+  for (std::size_t i = 0; i < a.texts.size(); ++i)
+    if (a.texts[i] != b.texts[i])
+      return "text " + std::to_string(i) + ": " + a.texts[i].toStdString() + " and " +
+             b.texts[i].toStdString();
+  return "";
+}
+
+WindowState StateOf(const frmFluvane& w) {
+  WindowState s;
+  s.values = {double(w.NDifferenceScheme), double(w.NGridCells), w.SoundSpeed0,
+              w.CourantNumber, w.Periods, double(w.NPlotsPerPeriod), double(w.NSelected),
+              w.Time, double(w.Paused), double(w.MSelected), double(w.NStateSlots),
+              double(w.NStoredStates), double(w.SoundWaveMode)};
+  s.derived = {w.DTime, w.Period, w.DTPlot, w.TStop, w.RhoMax, w.RhoMin, w.PMax, w.PMin, w.VXMax, w.VXMin};
+  for (int k = 0; k <= w.NSelected + 1; ++k)
+    s.values.insert(s.values.end(), {double(w.SelectedCell(k)), w.SelectedX(k),
+                                     w.SelectedRho(k), w.SelectedP(k), w.SelectedVX(k)});
+  for (int i = 0; i <= w.NGridCells + 1; ++i)
+    s.values.insert(s.values.end(), {w.X(i), w.Rho(i), w.P(i), w.VX(i), w.VY(i), w.FSmoke(i)});
+  for (const TextBox* b : {w.txtNGridCells, w.txtCourantNumber, w.txtNPeriods,
+                           w.txtNPlotsPerPeriod, w.txtMSelected, w.txtDensity, w.txtPressure,
+                           w.txtVelocity, w.txtTime})
+    s.texts.push_back(b->Text());
+  s.caption = w.lblStudentID->Caption();
+  return s;
+}
+
+class SetUpFileTest : public testing::ListFixture {
+ protected:
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  // The buttons clicked, as a student does it.
+  void Write(const QString& path) {
+    prompts->Answer(path);
+    w->cmdWriteSetUp->click();
+  }
+  void Read(const QString& path) {
+    prompts->Answer(path);
+    w->cmdReadSetUp->click();
+  }
+  static std::string Bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+  }
+  static void Save(const QString& path, const std::string& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+  }
+  // A list of three control points whose values the value boxes show in full, so that the
+  // rebuild gives back exactly what was written.
+  void MakeCleanList() {
+    w->cmdReset_Click();
+    Select(1, "1", "1", "0");
+    Select(100, "2.5", "3.25", "-0.75");
+    Select(400, "0.125", "0.1", "0");
+    w->txtCourantNumber->SetText("0.5");
+    w->txtNPeriods->SetText("2");
+    w->txtNPlotsPerPeriod->SetText("100");
+    ASSERT_EQ(Cells(), (std::vector<int>{0, 1, 100, 400, 401}));
+  }
+  int MessageCount() const { return int(prompts->Messages().size()); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(SetUpFileTest, WrittenFileReadBackRebuildsTheSameProblem) {
+  MakeCleanList();
+  prompts->ClearRequests();
+  Write(Path("setup.txt"));
+  ASSERT_EQ(prompts->Requests().size(), 1u);
+  const ScriptedDialogs::Request& save = prompts->Requests()[0];
+  EXPECT_EQ(save.kind, ScriptedDialogs::Request::Kind::Save);
+  EXPECT_EQ(save.default_answer, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+  EXPECT_EQ(save.filter_index, 2);
+  const WindowState written = StateOf(*w);
+  const std::string bytes = Bytes(Path("setup.txt"));
+  ASSERT_EQ(bytes, setupfile::Write(setupfile::Read(bytes).setup));
+
+  // Change the problem, then read the file back.
+  Select(200, "7", "7", "7");
+  w->txtCourantNumber->SetText("0.7");
+  w->txtNPeriods->SetText("3");
+  w->NDifferenceScheme = 9;
+  prompts->ClearRequests();
+  Read(Path("setup.txt"));
+  ASSERT_EQ(prompts->Requests().size(), 1u);
+  EXPECT_EQ(prompts->Requests()[0].kind, ScriptedDialogs::Request::Kind::Open);
+  EXPECT_EQ(prompts->Requests()[0].filter_index, 2);
+  EXPECT_EQ(Difference(StateOf(*w), written, false), "");
+  EXPECT_EQ(w->CourantNumber, 0.5);
+  EXPECT_EQ(w->NDifferenceScheme, 3);
+  // The rebuild sets the plot ranges from the entries (1, 2.5, 0.125 for the density), 5 %
+  // of their span beyond them.
+  EXPECT_DOUBLE_EQ(w->RhoMax, 2.5 + 0.05 * 2.375);
+  EXPECT_DOUBLE_EQ(w->RhoMin, 0.125 - 0.05 * 2.375);
+  EXPECT_DOUBLE_EQ(w->PMin, 0.1 - 0.05 * 3.15);
+  EXPECT_DOUBLE_EQ(w->VXMin, -0.75 - 0.05 * 0.75);
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(MessageCount(), 0);
+}
+
+TEST_F(SetUpFileTest, AnEmptyListGivesTheTwoEndRowsAndKeepsTheFilesPlotRanges) {
+  setupfile::SetUp s = testing::SmallSetUp();
+  s.NSelected = 0;
+  s.rows = {{0, -1e-7, 2, 3, 0.5}, {11, 1 + 1e-7, 0.25, 0.5, -1}};
+  s.RhoMax = 3.0000001;
+  s.VXMin = -1.23456789012345;
+  Save(Path("empty.txt"), setupfile::Write(s));
+  Read(Path("empty.txt"));
+  ASSERT_EQ(w->NGridCells, 10);
+  ASSERT_EQ(w->NSelected, 0);
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 11}));
+  for (int i = 0; i <= 11; ++i) {
+    EXPECT_EQ(w->Rho(i), i < 10 ? 2.0 : 0.25) << i;
+    EXPECT_EQ(w->P(i), i < 10 ? 3.0 : 0.5) << i;
+    EXPECT_EQ(w->VX(i), i < 10 ? 0.5 : -1.0) << i;
+  }
+  EXPECT_EQ(w->MSelected, 5);
+  // Nothing is replayed, so the ranges stay as the file gave them, to the last bit.
+  EXPECT_EQ(w->RhoMax, 3.0000001);
+  EXPECT_EQ(w->VXMin, -1.23456789012345);
+  EXPECT_EQ(w->SelectedX(1), 1 + 1e-7);
+}
+
+TEST_F(SetUpFileTest, EveryBrokenFileLeavesTheWindowAsItWas) {
+  const WindowState before = StateOf(*w);
+  for (const testing::BrokenFile& f : testing::BrokenFiles()) {
+    SCOPED_TRACE(f.name);
+    Save(Path("broken.txt"), f.bytes);
+    prompts->ClearRequests();
+    Read(Path("broken.txt"));
+    const std::vector<QString> messages = prompts->Messages();
+    if (f.outcome == Outcome::Refused) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].contains(QString::fromUtf8(f.message_part))) << messages[0].toStdString();
+    } else {
+      EXPECT_TRUE(messages.empty());
+    }
+    ASSERT_EQ(Difference(StateOf(*w), before), "");
+  }
+}
+
+TEST_F(SetUpFileTest, AFileThatCannotBeOpenedOrACancelledDialogChangesNothing) {
+  const WindowState before = StateOf(*w);
+  Read(Path("no such file.txt"));
+  w->cmdReadSetUp_Click();  // the dialog cancelled
+  w->cmdWriteSetUp_Click();
+  EXPECT_EQ(Difference(StateOf(*w), before), "");
+  EXPECT_EQ(MessageCount(), 0);
+  EXPECT_FALSE(QFile::exists(Path("no such file.txt")));
+}
+
+TEST_F(SetUpFileTest, AFileThatCannotBeWrittenIsReported) {
+  const QString path = Path("missing folder/setup.txt");
+  Write(path);
+  ASSERT_EQ(MessageCount(), 1);
+  EXPECT_TRUE(prompts->Messages()[0].contains(path));
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SetUpFileTest, ReadingDuringARunStopsItAndStartsTheProblemFromTimeZero) {
+  MakeCleanList();
+  Write(Path("setup.txt"));
+  const WindowState written = StateOf(*w);
+  w->cmdBegin_Click();
+  for (int t = 0; t < 1000 && w->NStoredStates < 3; ++t) w->tmrMetronome_Timer();
+  ASSERT_EQ(w->Paused, 0);
+  ASSERT_GE(w->vsbStoredStateNumber->maximum(), 2);
+  ASSERT_GT(w->Time, 0.0);
+  Read(Path("setup.txt"));
+  EXPECT_EQ(w->Paused, 1);
+  EXPECT_EQ(w->Time, 0.0);
+  EXPECT_EQ(w->txtTime->Text(), "t=0.0");
+  EXPECT_EQ(w->NStoredStates, 0);
+  EXPECT_EQ(w->vsbStoredStateNumber->maximum(), 0);
+  // The rebuilt problem is the one written, and Begin starts it.
+  EXPECT_EQ(Difference(StateOf(*w), written, false), "");
+  w->cmdBegin_Click();
+  EXPECT_EQ(w->Paused, 0);
+}
+
+TEST_F(SetUpFileTest, AFileOfAnotherGridMapsItsControlPointsByPosition) {
+  // Control cells 200 and 201 of 400 stand 1e-7 either side of x = 0.5; on 200 cells they
+  // become cells 100 and 101, which needs the positions back to the last digit.
+  w->cmdReset_Click();
+  Select(200, "2", "2", "0");
+  Select(201, "1", "1", "0");
+  Write(Path("setup.txt"));
+  std::string text = Bytes(Path("setup.txt"));
+  text = testing::Replaced(text, "400\r\n\"SoundSpeed0\"", "200\r\n\"SoundSpeed0\"");
+  // The control cells written on 400 cells, as cells of a grid of 200 that the list's
+  // positions do not match: the positions decide.
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"200", "150"}, {"201", "151"}, {"400", "200"}, {"401", "201"}})
+    text = testing::Replaced(text, "\r\n" + from + ",", "\r\n" + to + ",");
+  Save(Path("half.txt"), text);
+  Read(Path("half.txt"));
+  ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+  EXPECT_EQ(w->NGridCells, 200);
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 100, 101, 200, 201}));
+  EXPECT_EQ(w->Rho(100), 2.0);
+  EXPECT_EQ(w->Rho(101), 1.0);
+}
+
+TEST_F(SetUpFileTest, TheFileWithStatesHoldsEverySlotAndIsNotTakenBack) {
+  MakeCleanList();
+  w->txtNPeriods->SetText("1");
+  w->txtNPlotsPerPeriod->SetText("10");
+  prompts->Answer(Path("states.txt"));
+  w->WriteSetUpAndStates();
+  const std::string text = Bytes(Path("states.txt"));
+  // The thirteen key lines, then an empty line in place of the empty text.
+  const std::size_t blank = text.find("\r\n\r\n");
+  ASSERT_NE(blank, std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.begin() + blank + 2, '\n'), 13);
+  const std::size_t last_key = text.rfind("\r\n", blank - 1) + 2;
+  EXPECT_EQ(text.substr(last_key, 12), "\"NSelected\",");
+  EXPECT_EQ(text.substr(last_key + 24, blank - last_key - 24), "3");
+  const std::size_t header = text.find("\r\n\r\n\"MSelected\",");
+  ASSERT_NE(header, std::string::npos);
+  const std::string words = text.substr(header + 4, text.find('\r', header + 4) - header - 4);
+  EXPECT_EQ(words.find("\"Rho\""), 19u);
+  EXPECT_EQ(words.find("\"P\""), 44u);
+  EXPECT_EQ(words.find("\"VX\""), 69u);
+  // The row of control cell 100: its cell, density, pressure and velocity at 1, 15, 40, 65.
+  const std::size_t row = text.find("\r\n100,", header) + 2;
+  const std::string line = text.substr(row, text.find('\r', row) - row);
+  EXPECT_EQ(line.find("2.5,"), 14u);
+  EXPECT_EQ(line.find("3.25,"), 39u);
+  EXPECT_EQ(line.find("-0.75"), 64u);
+  // One block per slot of the store, each with its header and cells 0 to N+1.
+  std::size_t blocks = 0;
+  for (std::size_t at = text.find("\r\n\r\n\"M\","); at != std::string::npos;
+       at = text.find("\r\n\r\n\"M\",", at + 1))
+    ++blocks;
+  EXPECT_EQ(blocks, std::size_t(w->NStateSlots));
+  EXPECT_EQ(w->NStateSlots, 10);
+
+  const WindowState before = StateOf(*w);
+  Read(Path("states.txt"));
+  ASSERT_EQ(MessageCount(), 1);
+  EXPECT_TRUE(prompts->Messages()[0].contains(
+      "I expected to read the string 'X' but got instead Rho\r\n"))
+      << prompts->Messages()[0].toStdString();
+  EXPECT_EQ(Difference(StateOf(*w), before), "");
+}
+
+}  // namespace
+}  // namespace fluvane

@@ -1,0 +1,189 @@
+// The set-up file's writer and reader on their own, without the window: the layout, exact
+// numbers, the field rules, the messages of the three rejections and every broken file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <fstream>
+#include <sstream>
+
+#include "setup_file/broken_files.h"
+
+namespace fluvane {
+namespace {
+
+using setupfile::ReadResult;
+using Outcome = ReadResult::Outcome;
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void ExpectSameSetUp(const setupfile::SetUp& a, const setupfile::SetUp& b) {
+  EXPECT_EQ(a.NDifferenceScheme, b.NDifferenceScheme);
+  EXPECT_EQ(a.NGridCells, b.NGridCells);
+  EXPECT_EQ(a.NPlotsPerPeriod, b.NPlotsPerPeriod);
+  EXPECT_EQ(a.NSelected, b.NSelected);
+  const double av[] = {a.SoundSpeed0, a.CourantNumber, a.RhoMax, a.RhoMin, a.PMax,
+                       a.PMin,        a.VXMax,         a.VXMin,  a.Periods};
+  const double bv[] = {b.SoundSpeed0, b.CourantNumber, b.RhoMax, b.RhoMin, b.PMax,
+                       b.PMin,        b.VXMax,         b.VXMin,  b.Periods};
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(SameBits(av[i], bv[i])) << i << ": " << av[i];
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  for (std::size_t k = 0; k < a.rows.size(); ++k) {
+    EXPECT_EQ(a.rows[k].cell, b.rows[k].cell) << k;
+    for (auto m : {&setupfile::Row::x, &setupfile::Row::rho, &setupfile::Row::p,
+                   &setupfile::Row::vx})
+      EXPECT_TRUE(SameBits(a.rows[k].*m, b.rows[k].*m)) << k << ": " << a.rows[k].*m;
+  }
+}
+
+TEST(SetUpFile, WrittenFileReadsBackToTheSameDoubles) {
+  setupfile::SetUp s = testing::SmallSetUp();
+  // Values whose shortest digits are long, tiny, huge or signed zero.
+  s.SoundSpeed0 = 1.0 / 3.0;
+  s.CourantNumber = 0.1 + 0.2;
+  s.RhoMax = std::numeric_limits<double>::max();
+  s.RhoMin = std::numeric_limits<double>::denorm_min();
+  s.PMax = 1e-7;
+  s.PMin = -1e-300;
+  s.VXMax = 123456789012345678.0;
+  s.VXMin = -0.0;
+  s.Periods = 2.0 / 3.0;
+  s.rows[1].x = 0.5 - 1e-7;
+  s.rows[2].x = 0.5 + 1e-7;
+  s.rows[2].rho = 1 / 1.4;
+  s.rows[2].vx = -std::sqrt(2.0);
+  const ReadResult r = setupfile::Read(setupfile::Write(s));
+  ASSERT_EQ(r.outcome, Outcome::Accepted) << r.message;
+  ExpectSameSetUp(r.setup, s);
+}
+
+TEST(SetUpFile, LayoutHasQuotedTextsFixedColumnsAndCrLf) {
+  const std::string text = setupfile::Write(testing::SmallSetUp());
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+  ASSERT_EQ(lines.size(), 13u + 2u + 4u);
+  // Key at column 1 followed by its comma, blanks, the value at column 25.
+  const auto key_line = [](const std::string& key, const std::string& value) {
+    std::string l = "\"" + key + "\",";
+    return l + std::string(24 - l.size(), ' ') + value;
+  };
+  EXPECT_EQ(lines[0], key_line("NDifferenceScheme", "3"));
+  EXPECT_EQ(lines[1], key_line("NGridCells", "10"));
+  EXPECT_EQ(lines[3], key_line("CourantNumber", "0.85"));
+  EXPECT_EQ(lines[12], key_line("NSelected", "2"));
+  EXPECT_EQ(lines[13], "\"\"");
+  // Columns counted from 1: header words at 1, 20, 45, 70, 95; rows at 1, 15, 40, 65, 90.
+  const std::string& header = lines[14];
+  EXPECT_EQ(header.find("\"MSelected\""), 0u);
+  EXPECT_EQ(header.find("\"X\""), 19u);
+  EXPECT_EQ(header.find("\"Rho\""), 44u);
+  EXPECT_EQ(header.find("\"P\""), 69u);
+  EXPECT_EQ(header.find("\"VX\""), 94u);
+  const std::string& row = lines[17];  // entry 2: 7, 0.7 - 1e-7, 0.125, 0.1, 0.25
+  EXPECT_EQ(row.substr(0, 2), "7,");
+  EXPECT_EQ(row.substr(14, 19), "0.6999999,         ");
+  EXPECT_EQ(row.substr(39, 6), "0.125,");
+  EXPECT_EQ(row.substr(64, 4), "0.1,");
+  EXPECT_EQ(row.substr(89), "0.25");
+  EXPECT_EQ(lines[15].substr(14, 7), "-1E-07,");
+}
+
+TEST(SetUpFile, LineEndsPaddingAndLineBreaksDoNotMatter) {
+  const setupfile::SetUp s = testing::SmallSetUp();
+  const std::string crlf = setupfile::Write(s);
+  std::string lf, cr, one_line, tabs;
+  for (char c : crlf) {
+    if (c != '\r') lf += c;
+    if (c != '\n') cr += c;
+  }
+  // Every line end as a comma, and blanks as tabs, and a comma at a line's end.
+  for (std::size_t i = 0; i < lf.size(); ++i) one_line += lf[i] == '\n' ? ',' : lf[i];
+  for (char c : lf) tabs += c == ' ' ? '\t' : c;
+  const std::string trailing_commas = testing::Replaced(lf, "\"\"\n", "\"\",  \n");
+  for (const std::string& text : {lf, cr, one_line, tabs, trailing_commas}) {
+    const ReadResult r = setupfile::Read(text);
+    ASSERT_EQ(r.outcome, Outcome::Accepted) << r.message;
+    ExpectSameSetUp(r.setup, s);
+  }
+}
+
+TEST(SetUpFile, ReaderTakesNumbersAsTheBoxesDo) {
+  // Whole numbers round halves to even; exponents in E or D; the header may be written
+  // without quotes; no list rows but the two end entries.
+  const std::string text =
+      "\"NDifferenceScheme\", 2.5\n\"NGridCells\", 12.5\n\"SoundSpeed0\", 1D0\n"
+      "\"CourantNumber\", .5\n\"RhoMax\", +2\n\"RhoMin\", 1e-400\n\"PMax\", 3E+2\n"
+      "\"PMin\", -0\n\"VXMax\", 1\n\"VXMin\", -1\n\"Periods\", 2\n"
+      "\"NPlotsPerPeriod\", 3.5\n\"NSelected\", 0\n\"\"\nMSelected, X, Rho, P, VX\n"
+      "0, 0, 1, 1, 0\n13, 1, 2, 2, 0.5\n";
+  const ReadResult r = setupfile::Read(text);
+  ASSERT_EQ(r.outcome, Outcome::Accepted) << r.message;
+  EXPECT_EQ(r.setup.NDifferenceScheme, 2);
+  EXPECT_EQ(r.setup.NGridCells, 12);
+  EXPECT_EQ(r.setup.SoundSpeed0, 1.0);
+  EXPECT_EQ(r.setup.CourantNumber, 0.5);
+  EXPECT_EQ(r.setup.RhoMax, 2.0);
+  EXPECT_EQ(r.setup.RhoMin, 0.0);
+  EXPECT_EQ(r.setup.PMax, 300.0);
+  EXPECT_EQ(r.setup.NPlotsPerPeriod, 4);
+  ASSERT_EQ(r.setup.rows.size(), 2u);
+  EXPECT_EQ(r.setup.rows[1].cell, 13);
+  EXPECT_EQ(r.setup.rows[1].vx, 0.5);
+}
+
+TEST(SetUpFile, EveryBrokenFileIsRefusedOrEndsWithoutASetUp) {
+  for (const testing::BrokenFile& f : testing::BrokenFiles()) {
+    SCOPED_TRACE(f.name);
+    const ReadResult r = setupfile::Read(f.bytes);
+    EXPECT_EQ(r.outcome, f.outcome);
+    if (f.outcome == Outcome::Refused) {
+      EXPECT_NE(r.message.find(f.message_part), std::string::npos) << r.message;
+      EXPECT_LT(r.message.size(), 2000u);  // a huge field is not copied into the message
+    } else {
+      EXPECT_TRUE(r.message.empty()) << r.message;
+    }
+  }
+}
+
+TEST(SetUpFile, CutAtAnyByteNeverGivesMoreThanTheFileHeld) {
+  const std::string good = setupfile::Write(testing::SmallSetUp());
+  const std::size_t last_field = good.find_last_of(',') + 1;
+  for (std::size_t n = 0; n < good.size(); ++n) {
+    const ReadResult r = setupfile::Read(good.substr(0, n));
+    // Only a cut inside the very last number can still give a whole set-up.
+    if (n <= last_field) {
+      EXPECT_NE(r.outcome, Outcome::Accepted) << n;
+    }
+  }
+}
+
+TEST(SetUpFile, TheReadmeExampleIsASetUpFile) {
+  // The indented lines of the README from the first key line to the first line that is not
+  // indented, as an editor saves them: LF line ends.
+  std::ifstream readme(README_PATH);
+  ASSERT_TRUE(readme);
+  std::string line, text;
+  bool in_example = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind("    \"NDifferenceScheme\"", 0) == 0) in_example = true;
+    if (in_example && line.rfind("    ", 0) != 0) break;
+    if (in_example) text += line.substr(4) + "\n";
+  }
+  const ReadResult r = setupfile::Read(text);
+  ASSERT_EQ(r.outcome, Outcome::Accepted) << r.message << text;
+  EXPECT_EQ(r.setup.NGridCells, 100);
+  ASSERT_EQ(r.setup.rows.size(), 7u);
+  EXPECT_EQ(r.setup.rows[3].cell, 31);
+  EXPECT_EQ(r.setup.rows[3].x, 0.3000001);
+}
+
+}  // namespace
+}  // namespace fluvane
