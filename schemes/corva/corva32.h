@@ -6,10 +6,18 @@
  * (Colella and Woodward, J. Comput. Phys. 54, 1984): parabolic interpolation in the mass coordinate with the
  * monotonicity constraints, shock flattening, averages over the characteristic domains of
  * dependence, an iterative two-shock Riemann solver at every edge, the Lagrangian update, and
- * a conservative parabolic remap of mass, x and y momentum, total energy and smoke back onto
+ * a conservative parabolic remap of mass, x and y momentum, energy and smoke back onto
  * the fixed grid, with contact steepening of the density. Next to a strong wave of an edge's
  * Riemann problem (relative pressure jump above 0.2) the remap moves the star state the wave
  * has left behind the edge, so waves that have just formed stay sharp.
+ *
+ * The energy it conserves is that of the x motion, p / (gamma - 1) + rho vx^2 / 2. The
+ * transverse velocity vy moves with the mass in the Lagrangian step and is remapped as mass
+ * times vy, as the smoke is; the transverse kinetic energy rho vy^2 / 2 is kept out of the
+ * energy. In one dimension it obeys a conservation law of its own (vy is continuous across
+ * shocks and fans and jumps only at contacts), and counted into the energy, the part of it the
+ * remap smears away at a shear contact would turn into heat there, a heating the flow does not
+ * have. Kept apart, the x motion does not depend on vy at all.
  *
  * Indices below are chunk cell indices: cell i of the chunk spans edges i and i+1; cells 1 ..
  * VecLen are advanced; cells 1-NBDY .. 0 and VecLen+1 .. VecLen+NBDY are ghost cells. An array
@@ -20,7 +28,7 @@
  *   shkjmp  A cell is flagged as being in a shock where the pressures of its two neighbours
  *           differ by more than shkjmp times the smaller one while the flow compresses there
  *           (neighbour velocities approaching). The flag switches on flattening, switches off
- *           contact steepening, enables the viscosity and makes the remap move total energy
+ *           contact steepening, enables the viscosity and makes the remap move the energy
  *           as a density of its own next to the cell. Default 0.2; 0 flags every compression,
  *           a large value none.
  *   wavhaf  Strength and reach of the flattening in flagged cells. The flattening weight
@@ -30,10 +38,10 @@
  *           1.0; larger values flatten harder and further from the shock's centre, 0 never
  *           flattens.
  *   difcon  Coefficient of the viscosity at shocks: through every edge next to a flagged cell
- *           where the velocity decreases, x and y momentum and total energy per volume U (not
+ *           where the velocity decreases, x momentum and energy per volume U (not
  *           the mass, so contacts stay sharp) diffuse with the flux
  *           0.3 * difcon * (u_left - u_right) * DTime * (U_left - U_right) per unit area, the
- *           diffusion number being capped at 0.2; the kinetic energy it takes becomes heat.
+ *           diffusion number being capped at 0.2; the x kinetic energy it takes becomes heat.
  *           Default 0.3; 0 switches it off. It damps the noise behind slowly moving shocks and
  *           is needed on the strongest ones (Tests 4 and 8 of the window).
  *   Smooth flow without pressure jumps beyond shkjmp is left exactly as it is by all three.

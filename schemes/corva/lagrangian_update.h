@@ -9,7 +9,8 @@ namespace fluvane::corva {
 
 //! Cells -2 .. n+3: width, density, velocity, specific total energy, and internal and total
 //! energy per volume after the step. The transverse velocity and the smoke move with the mass and do not
-//! change.
+//! change. The energies are those of the x motion: the transverse kinetic energy is kept apart
+//! (corva64.h).
 template <typename Real>
 inline FlopTally UpdateLagrangian(const CorvaParams<Real>& k, CorvaWork<Real>& w) {
   constexpr double kMinWidth = 1e-6;   // a cell never shrinks below this part of its width
@@ -24,11 +25,11 @@ inline FlopTally UpdateLagrangian(const CorvaParams<Real>& k, CorvaWork<Real>& w
     w.u_lag[i] = w.u[i] - dtdm * (w.p_star[i + 1] - w.p_star[i]);      // (CW84 section 3)
     w.energy_lag[i] = w.energy[i] -
         dtdm * (w.u_star[i + 1] * w.p_star[i + 1] - w.u_star[i] * w.p_star[i]);  // (CW84 section 3)
-    const Real kinetic = Real(0.5) * (w.u_lag[i] * w.u_lag[i] + w.v[i] * w.v[i]);
+    const Real kinetic = Real(0.5) * (w.u_lag[i] * w.u_lag[i]);
     w.eint_lag[i] = Max(w.rho_lag[i] * (w.energy_lag[i] - kinetic), eint_floor);
     w.ener_lag[i] = w.rho_lag[i] * w.energy_lag[i];
   }
-  constexpr FlopTally kOpsPerCell{.add = 8, .mul = 11, .div = 2, .merge = 2};
+  constexpr FlopTally kOpsPerCell{.add = 7, .mul = 10, .div = 2, .merge = 2};
   FlopTally t = kOpsPerCell.Times(hi - lo + 1);
   t.div += 1;   // eint_floor
   return t;

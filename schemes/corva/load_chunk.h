@@ -20,7 +20,9 @@ struct ChunkInputs {
 };
 
 //! Cells 1 - kGhosts .. n + kGhosts and their edges: floors on density and pressure, widths,
-//! masses, Lagrangian sound speeds C = sqrt(gamma p rho) and specific total energies.
+//! masses, Lagrangian sound speeds C = sqrt(gamma p rho) and specific energies of the x
+//! motion, p / (gamma - 1) / rho + u^2 / 2 (the transverse kinetic energy is kept apart,
+//! see corva64.h).
 template <typename Real>
 inline FlopTally LoadChunk(const ChunkInputs<Real>& in, const CorvaParams<Real>& k,
                            CorvaWork<Real>& w) {
@@ -40,9 +42,9 @@ inline FlopTally LoadChunk(const ChunkInputs<Real>& in, const CorvaParams<Real>&
     w.dx[i] = w.x[i + 1] - w.x[i];
     w.dm[i] = rho * w.dx[i];
     w.c_lag[i] = Sqrt(k.gamma * p * rho);
-    w.energy[i] = p / (k.gm1 * rho) + Real(0.5) * (u * u + v * v);
+    w.energy[i] = p / (k.gm1 * rho) + Real(0.5) * (u * u);
   }
-  constexpr FlopTally kOpsPerCell{.add = 3, .mul = 7, .div = 1, .merge = 2, .sqrt = 1};
+  constexpr FlopTally kOpsPerCell{.add = 2, .mul = 6, .div = 1, .merge = 2, .sqrt = 1};
   return kOpsPerCell.Times(n + 2 * kGhosts);
 }
 

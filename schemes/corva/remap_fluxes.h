@@ -27,7 +27,7 @@ static_assert(kern::kAverageRightPartOps == kern::kAverageLeftPartOps);
 //! like dvol.
 template <typename Real>
 inline void SharpSliver(const CorvaParams<Real>& k, const CorvaWork<Real>& w, int e, int j,
-                        bool moved_right, Real dvol, Real v_mean, Real& mass, Real& momentum,
+                        bool moved_right, Real dvol, Real& mass, Real& momentum,
                         Real& energy) {
   constexpr double kMaxLayer = 0.5;      // a layer never holds more than this part of its cell
   constexpr double kSmall = 1e-6;        // keeps W^2 positive for the deepest expansions
@@ -51,7 +51,7 @@ inline void SharpSliver(const CorvaParams<Real>& k, const CorvaWork<Real>& w, in
   const Real vol_layer = Min(Min(wave * k.dt, Real(kMaxLayer) * dm_j) / rho_st,
                              Real(kMaxLayer) * dx_j);
   const Real m_layer = rho_st * vol_layer;
-  const Real e_st = p_st / (k.gm1 * rho_st) + Real(0.5) * (u_st * u_st + v_mean * v_mean);
+  const Real e_st = p_st / (k.gm1 * rho_st) + Real(0.5) * (u_st * u_st);
   const Real vol = Min(Abs(dvol), dx_j);
   const Real vol_in_layer = Min(vol, vol_layer);
   const Real vol_beyond = Max(vol - vol_layer, Real(0));
@@ -66,7 +66,7 @@ inline void SharpSliver(const CorvaParams<Real>& k, const CorvaWork<Real>& w, in
   momentum = sgn * (m_a * u_st + m_b * u_rest);
   energy = sgn * (m_a * e_st + m_b * e_rest);
 }
-inline constexpr FlopTally kSharpSliverOps{.add = 14, .mul = 23, .div = 9, .merge = 8, .sqrt = 1};
+inline constexpr FlopTally kSharpSliverOps{.add = 13, .mul = 22, .div = 9, .merge = 8, .sqrt = 1};
 }  // namespace detail
 
 //! flux_m[e] (mass), flux_mu, flux_mv, flux_ms (mass times u, v, smoke) and flux_me (total
@@ -91,14 +91,14 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     // mass would not: the mean of rho times the mean of 1/rho exceeds 1). Next to a flagged
     // shock the total energy moves as a density of its own, as conservation across the jump
     // demands; a product of separate means of density and energy per mass there heats or
-    // cools the shocked gas wrongly.
+    // cools the shocked gas wrongly. The energy is that of the x motion: the transverse kinetic
+    // energy the remap smears away at a shear contact is dropped, not made into heat (corva64.h).
     const Real flux_m = dvol * detail::CrossingMean(w.par_rho, j, right, y);
     const Real u_mean = detail::CrossingMean(w.par_u, j, right, y);
     const Real v_mean = detail::CrossingMean(w.par_v, j, right, y);
     const Real flux_mu = flux_m * u_mean;
-    const Real flux_mv = flux_m * v_mean;
     const Real flux_me_contact = dvol * detail::CrossingMean(w.par_eint, j, right, y) +
-                                 Real(0.5) * (flux_mu * u_mean + flux_mv * v_mean);
+                                 Real(0.5) * (flux_mu * u_mean);
     const Real flux_me_shock = dvol * detail::CrossingMean(w.par_etot, j, right, y);
     const Real near_shock =
         Max(Max(w.shock[e - 2], w.shock[e - 1]), Max(w.shock[e], w.shock[e + 1]));
@@ -126,7 +126,7 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     if (strong) {
       ++sharp_edges;
       Real sharp_m, sharp_mu, sharp_me;
-      detail::SharpSliver(k, w, e, j, right, dvol, v_mean, sharp_m, sharp_mu, sharp_me);
+      detail::SharpSliver(k, w, e, j, right, dvol, sharp_m, sharp_mu, sharp_me);
       const Real weight =
           Select(p_st > p_side, Min(Real(1), jump / p_min - Real(kSharpWave)), Real(1));
       mass = flux_m + weight * (sharp_m - flux_m);
@@ -139,7 +139,9 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     // the flux nu (U[e-1] - U[e]), nu = 0.3 difcon max(u[e-1] - u[e], 0) dt, only where the
     // step's data flagged a shock, so smooth flow is left alone; the diffusion number is capped.
     // The kinetic energy it removes stays in the cells as heat. It quiets the noise behind
-    // slowly moving shocks.
+    // slowly moving shocks. The transverse velocity, which a shock leaves as it is, moves with
+    // the mass alone, as the smoke does: its momentum diffused without the mass would change vy
+    // across the density jump of every shock.
     const Real compression = Max(w.u[e - 1] - w.u[e], Real(0));
     const Real shocked = Max(w.shock[e - 1], w.shock[e]);
     const Real nu = Min(Real(kViscosityPerDifcon) * k.difcon * compression * k.dt * shocked,
@@ -149,11 +151,11 @@ inline FlopTally ComputeRemapFluxes(const CorvaParams<Real>& k, CorvaWork<Real>&
     w.flux_m[e] = mass;
     w.flux_mu[e] = momentum +
                    nu * (rho_a * w.u_lag[e - 1] - rho_b * w.u_lag[e]);
-    w.flux_mv[e] = mass * v_mean + nu * (rho_a * w.v[e - 1] - rho_b * w.v[e]);
+    w.flux_mv[e] = mass * v_mean;
     w.flux_me[e] = energy + nu * (w.ener_lag[e - 1] - w.ener_lag[e]);
     w.flux_ms[e] = flux_ms;
   }
-  FlopTally per_edge{.add = 10, .mul = 24, .div = 1, .merge = 14};
+  FlopTally per_edge{.add = 7, .mul = 19, .div = 1, .merge = 14};
   per_edge += kern::kAverageRightPartOps.Times(6);
   FlopTally t = per_edge.Times(w.n + 1);
   FlopTally per_sharp_edge = detail::kSharpSliverOps;

@@ -32,14 +32,14 @@ inline FlopTally UpdateFixedCells(const CorvaParams<Real>& k, const CorvaWork<Re
     const Real e = (m_lag * w.energy_lag[i] + w.flux_me[i] - w.flux_me[i + 1]) * inv_mass;
     const Real s = (m_lag * w.s[i] + w.flux_ms[i] - w.flux_ms[i + 1]) * inv_mass;
     const Real rho = Max(mass / w.dx[i], k.rho_floor);
-    const Real p = Max(k.gm1 * rho * (e - Real(0.5) * (u * u + v * v)), k.p_floor);
+    const Real p = Max(k.gm1 * rho * (e - Real(0.5) * (u * u)), k.p_floor);
     out.rho[i + out.shift] = rho;
     out.p[i + out.shift] = p;
     out.vx[i + out.shift] = u;
     out.vy[i + out.shift] = v;
     out.smoke[i + out.shift] = s;
   }
-  constexpr FlopTally kOpsPerCell{.add = 12, .mul = 14, .div = 2, .merge = 3};
+  constexpr FlopTally kOpsPerCell{.add = 11, .mul = 13, .div = 2, .merge = 3};
   return kOpsPerCell.Times(w.n);
 }
 

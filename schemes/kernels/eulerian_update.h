@@ -37,7 +37,13 @@ inline Real PassCourant(const EulerWork<Real, NV>& w, int cells, Real gamma, Rea
 
 //! --- Conservative update of the pass's cells (Toro eq 6.7), then back to primitive
 //! variables with density and pressure kept at or above their guards. ---
-inline constexpr FlopTally kUpdateOpsPerCell{.add = 12, .mul = 18, .div = 1, .merge = 2};
+//! The energy conserved is that of the x motion, p / (gamma - 1) + rho u^2 / 2. In one
+//! dimension the transverse kinetic energy rho vy^2 / 2 obeys a conservation law of its own
+//! (vy moves with the mass, unchanged by shocks and fans), so it is left out of the energy and
+//! vy is carried with the mass as the smoke is: put into the energy, the part of it that the
+//! differencing smears away at a jump of vy (a shear contact) would turn into heat there, which
+//! the flow never does.
+inline constexpr FlopTally kUpdateOpsPerCell{.add = 10, .mul = 16, .div = 1, .merge = 2};
 inline constexpr FlopTally kUpdateSmokeOpsPerCell{.add = 2, .mul = 3};
 template <typename Real, int NV, int NF>
 inline void UpdatePass(const EulerChunk<Real>& c, int offset, int cells,
@@ -51,7 +57,7 @@ inline void UpdatePass(const EulerChunk<Real>& c, int offset, int cells,
     const Real dtdx = w.dtdx[k];
     const Real mom_x = rho * u;
     const Real mom_y = rho * vy;
-    const Real energy = p * igm1 + Real(0.5) * rho * (u * u + vy * vy);
+    const Real energy = p * igm1 + Real(0.5) * rho * (u * u);
     const Real mass_new = rho - dtdx * (flux[kFluxMass][k] - flux[kFluxMass][k - 1]);
     const Real mom_x_new = mom_x - dtdx * (flux[kFluxMomX][k] - flux[kFluxMomX][k - 1]);
     const Real mom_y_new = mom_y - dtdx * (flux[kFluxMomY][k] - flux[kFluxMomY][k - 1]);
@@ -61,7 +67,7 @@ inline void UpdatePass(const EulerChunk<Real>& c, int offset, int cells,
     const Real irho = Real(1) / rho_new;
     const Real u_new = mom_x_new * irho;
     const Real vy_new = mom_y_new * irho;
-    const Real kinetic = Real(0.5) * rho_new * (u_new * u_new + vy_new * vy_new);
+    const Real kinetic = Real(0.5) * rho_new * (u_new * u_new);
     c.rho_new[out] = rho_new;
     c.u_new[out] = u_new;
     c.vy_new[out] = vy_new;

@@ -21,7 +21,9 @@ struct HllcState {
   Real rho, u, p, vy;
 };
 
-//! Fluxes of mass, x momentum, y momentum and total energy through one interface.
+//! Fluxes of mass, x momentum, y momentum and the energy of the x motion,
+//! p / (gamma - 1) + rho u^2 / 2, through one interface. The transverse kinetic energy has a
+//! conservation law of its own and is not part of it (eulerian_update.h).
 template <typename Real>
 struct HllcFlux {
   Real mass, mom_x, mom_y, energy;
@@ -35,7 +37,7 @@ struct HllcGas {
   Real shock_fac;  //!< (gamma + 1) / (2 gamma), Toro eq 10.69
 };
 
-inline constexpr FlopTally kHllcOps{.add = 36, .mul = 31, .div = 8, .merge = 11, .sqrt = 4};
+inline constexpr FlopTally kHllcOps{.add = 35, .mul = 30, .div = 8, .merge = 11, .sqrt = 4};
 template <typename Real>
 inline HllcFlux<Real> SolveHllc(const HllcState<Real>& wl, const HllcState<Real>& wr,
                                 const HllcGas<Real>& g) {
@@ -65,7 +67,7 @@ inline HllcFlux<Real> SolveHllc(const HllcState<Real>& wl, const HllcState<Real>
   const Real gap = Select(left, s_l, s_r) - s_star;
   const Real gap_safe = Select(left, Min(gap, Real(-kTiny)), Max(gap, Real(kTiny)));
   // Flux and conserved state of the upwind side.
-  const Real e = w.p * g.igm1 + Real(0.5) * w.rho * (w.u * w.u + w.vy * w.vy);
+  const Real e = w.p * g.igm1 + Real(0.5) * w.rho * (w.u * w.u);
   const Real f_mass = w.rho * w.u;
   // Star state (Toro eq 10.73); rho (S - u) = m, so p / (rho (S - u)) = p / m.
   const Real rho_star = m / gap_safe;

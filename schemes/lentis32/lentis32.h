@@ -26,6 +26,15 @@
  *  number, and its results are finite (density and pressure at their floors, no update where
  *  the width is not positive); they are meant to be ignored.
  *
+ *  Energy. The energy the step conserves is that of the x motion, P / (Gamma - 1) +
+ *  Rho VX^2 / 2. The transverse velocity VY moves with the mass, as the smoke does (the y
+ *  momentum Rho VY is conserved), and the transverse kinetic energy Rho VY^2 / 2 is kept out
+ *  of the energy: in one dimension it obeys a conservation law of its own, since VY is
+ *  continuous across shocks and fans and jumps only at contacts. Counted into the energy, the
+ *  smearing of a VY jump at a shear contact would turn part of it into heat, a heating the
+ *  flow does not have; kept apart, the x motion does not depend on VY at all, and what the
+ *  smearing takes of the transverse kinetic energy is dropped, not made into heat.
+ *
  *  Operation counters (added to, never reset): FlopCounts[0] all floating-point operations,
  *  [1] additions and subtractions, [2] multiplications, [3] divisions (reciprocals),
  *  [4] conditional merges (comparisons, min, max, abs), [5] square roots, [6] other roots

@@ -18,8 +18,9 @@
 namespace fluvane::kern {
 
 //! Fluxes through one interface from its Godunov state (CW84 eq 3.9); the transverse velocity
-//! and the smoke are those of the side the contact comes from.
-inline constexpr FlopTally kLentisFaceFluxOps{.add = 3, .mul = 10, .merge = 1};
+//! and the smoke are those of the side the contact comes from. The energy flux is that of the
+//! x motion only: the transverse kinetic energy is kept apart (eulerian_update.h).
+inline constexpr FlopTally kLentisFaceFluxOps{.add = 2, .mul = 9, .merge = 1};
 template <typename Real, int NF>
 inline void LentisFaceFlux(const GasState<Real>& face, Real ustar, Real vy_l, Real vy_r,
                            Real smoke_l, Real smoke_r, Real g_gm1, Real (&flux)[NF][kWorkLen],
@@ -30,9 +31,9 @@ inline void LentisFaceFlux(const GasState<Real>& face, Real ustar, Real vy_l, Re
   flux[kFluxMass][k] = mass;
   flux[kFluxMomX][k] = mass * face.u + face.p;
   flux[kFluxMomY][k] = mass * vy;
-  // (E + p) u = u p gamma / (gamma - 1) + mass (u^2 + vy^2) / 2
+  // (E_x + p) u = u p gamma / (gamma - 1) + mass u^2 / 2
   flux[kFluxEnergy][k] = face.u * face.p * g_gm1 +
-                         Real(0.5) * mass * (face.u * face.u + vy * vy);
+                         Real(0.5) * mass * (face.u * face.u);
   flux[kFluxSmoke][k] = mass * Select(from_left, smoke_l, smoke_r);
 }
 

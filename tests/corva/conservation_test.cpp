@@ -1,5 +1,5 @@
-// Mass, both momenta, energy and smoke are conserved on a periodic grid through the full call
-// path, with shocks crossing chunk boundaries: neighbouring chunks agree on every flux.
+// Mass, both momenta, the energy of the x motion and smoke are conserved on a periodic grid
+// through the full call path, with shocks crossing chunk boundaries: neighbouring chunks agree on every flux.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,7 +21,8 @@ std::array<double, 5> Totals(const GasGrid& g) {
     t[0] += rho * dx;
     t[1] += rho * g.VX(i) * dx;
     t[2] += rho * g.VY(i) * dx;
-    t[3] += (g.P(i) / (g.Gamma - 1.0) + 0.5 * rho * (g.VX(i) * g.VX(i) + g.VY(i) * g.VY(i))) * dx;
+    // The transverse kinetic energy is kept out of the energy (corva64.h).
+    t[3] += (g.P(i) / (g.Gamma - 1.0) + 0.5 * rho * g.VX(i) * g.VX(i)) * dx;
     t[4] += rho * g.FSmoke(i) * dx;
   }
   return t;

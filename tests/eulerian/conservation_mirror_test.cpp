@@ -1,5 +1,5 @@
 // The Eulerian kernels are conservative and mirror-symmetric: on a periodic grid the sums of
-// mass, both momenta, energy and smoke stay what they were; and a mirrored problem (cells in
+// mass, both momenta, the energy of the x motion and smoke stay what they were; and a mirrored problem (cells in
 // reverse order, x velocity negated) gives the mirrored solution.
 #include <gtest/gtest.h>
 
@@ -46,8 +46,9 @@ Totals Sum(const TestGrid<double>& g) {
           CellSum(g, [&](int i) { return at(g.rho, i) * at(g.u, i); }),
           CellSum(g, [&](int i) { return at(g.rho, i) * at(g.vy, i); }),
           CellSum(g, [&](int i) {
-            const double u = at(g.u, i), v = at(g.vy, i);
-            return at(g.p, i) / (kGamma - 1.0) + 0.5 * at(g.rho, i) * (u * u + v * v);
+            // The transverse kinetic energy is kept apart (eulerian_update.h).
+            const double u = at(g.u, i);
+            return at(g.p, i) / (kGamma - 1.0) + 0.5 * at(g.rho, i) * u * u;
           }),
           CellSum(g, [&](int i) { return at(g.rho, i) * at(g.smoke, i); })};
 }

@@ -14,10 +14,10 @@
 namespace fluvane::testing {
 namespace {
 
-// L1 density figures at N = 400 for every library (Test 2 has none: its transverse velocities
-// leave the density of Test 1 in the exact solution, but not in a scheme that remaps or fluxes
-// transverse kinetic energy); Corva and Corva32 must reach 0.8 times them.
-constexpr double kFigure[8] = {1.12e-3, 0.0, 2.94e-3, 3.0e-2, 8.7e-3, 9.5e-2, 1.22e-3, 1.40e-1};
+// L1 density figures at N = 400 for every library (Test 2, Test 1 with transverse velocities
+// that leave the density alone, has Test 1's); Corva and Corva32 must reach 0.8 times them.
+constexpr double kFigure[8] = {1.12e-3, 1.12e-3, 2.94e-3, 3.0e-2, 8.7e-3, 9.5e-2, 1.22e-3,
+                               1.40e-1};
 
 double Limit(Scheme s, int test) {
   const bool corva = s == Scheme::kCorva || s == Scheme::kCorva32;
@@ -42,10 +42,8 @@ TEST_P(Accuracy, TestProblemsAt400CellsMeetTheFigures) {
     std::snprintf(cell, sizeof(cell), "  T%d %.3e", test, run.l1);
     row += cell;
     std::snprintf(cell, sizeof(cell), "  T%d %.3e", test, Limit(GetParam(), test));
-    limits += test == 2 ? std::string("  T2    -     ") : std::string(cell);
-    if (test != 2) {
-      EXPECT_LE(run.l1, Limit(GetParam(), test)) << "Test " << test;
-    }
+    limits += cell;
+    EXPECT_LE(run.l1, Limit(GetParam(), test)) << "Test " << test;
   }
   std::printf("%s\n%s\n", row.c_str(), limits.c_str());
 }

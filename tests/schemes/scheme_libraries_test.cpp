@@ -1,5 +1,6 @@
 // The four scheme libraries through the full call path, as the main loop uses them: short runs
-// of every test problem, the Courant number over all chunks, smoke, and repeated calls.
+// of every test problem, the Courant number over all chunks, smoke, the transverse velocity,
+// and repeated calls.
 // A light suite: the sanitizer build runs it too.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "exact_riemann.h"
 #include "gas_run.h"
 #include "library_files.h"
 
@@ -121,6 +123,44 @@ TEST_P(SchemeLibrary, SmokeIsCarriedExceptByBrevis) {
       g.P(i) = g.PNew(i);
       g.VX(i) = g.VXNew(i);
       g.FSmoke(i) = g.FSmokeNew(i);
+    }
+  }
+}
+
+// The transverse velocity rides with the mass and its kinetic energy is kept out of the
+// energy, so it cannot act on the x motion: Test 2 (Test 1 plus vy = 1 | -8) steps through
+// the same time steps to the same density, pressure and x velocity, bit for bit. Its vy stays
+// within the two initial values and jumps at the contact only, 1 behind it and -8 ahead (the
+// jump spreads over about 6 cells at N = 200); the shock, which Corva's viscosity marks, and
+// the fan leave it as it is.
+TEST_P(SchemeLibrary, TransverseVelocityLeavesTheXMotionAlone) {
+  constexpr int kN = 200;
+  SchemeCaller caller;
+  GasGrid plain(kN), shear(kN);
+  SetUpTwoState(plain, kTestProblems[0]);
+  SetUpTwoState(shear, kTestProblems[1]);
+  const TestProblem& t = kTestProblems[1];
+  const RunReport a = RunTo(plain, caller, Name(), t.TStop);
+  const RunReport b = RunTo(shear, caller, Name(), t.TStop);
+  ASSERT_TRUE(a.reached && b.reached) << a.failure << b.failure;
+  EXPECT_EQ(a.steps, b.steps);
+  EXPECT_EQ(a.retries, b.retries);
+  for (int i = 1; i <= kN; ++i) {
+    ASSERT_EQ(plain.Rho(i), shear.Rho(i)) << "cell " << i;
+    ASSERT_EQ(plain.P(i), shear.P(i)) << "cell " << i;
+    ASSERT_EQ(plain.VX(i), shear.VX(i)) << "cell " << i;
+  }
+  const ExactRiemann exact({t.RhoL, t.UxL, t.PL}, {t.RhoR, t.UxR, t.PR}, shear.Gamma);
+  const double contact = JumpEdge(shear, t) + exact.UStar() * t.TStop;
+  for (int i = 1; i <= kN; ++i) {
+    const double x = 0.5 * (shear.X(i) + shear.X(i + 1));
+    const double vy = shear.VY(i);
+    ASSERT_GE(vy, t.UyR - 1e-6) << "cell " << i;
+    ASSERT_LE(vy, t.UyL + 1e-6) << "cell " << i;
+    if (x < contact - 0.04) {
+      EXPECT_NEAR(vy, t.UyL, 1e-4) << "cell " << i;
+    } else if (x > contact + 0.04) {
+      EXPECT_NEAR(vy, t.UyR, 1e-4) << "cell " << i;
     }
   }
 }

@@ -22,11 +22,10 @@ constexpr double kPi = 3.14159265358979323846;
 // L1 density errors at N = 400 that the libraries reach through their own test driver; the
 // window must stay within 1.25 times them. Test 4 stops at its first plot instant near
 // t = 2.11 instead of 1, with both shocks still inside the grid: twice its figure of 3.0e-2.
-// Test 2 has no figure of its own: its transverse velocities leave the exact density that of
-// Test 1, but every library changes the density of its rarefaction by about 1 % (an L1 error
-// near 9.8e-3), so the window is held to what the library's own driver gives for it.
-constexpr double kFigure[8] = {1.12e-3, 0.0,    2.94e-3, 2 * 3.0e-2,
-                               8.7e-3,  9.5e-2, 1.22e-3, 1.40e-1};
+// Test 2 is Test 1 with transverse velocities, which ride with the mass and leave the density
+// alone, in the exact solution and in every library: it has Test 1's figure.
+constexpr double kFigure[8] = {1.12e-3, 1.12e-3, 2.94e-3, 2 * 3.0e-2,
+                               8.7e-3,  9.5e-2,  1.22e-3, 1.40e-1};
 
 class WindowAccuracy : public testing::WindowTest, public ::testing::WithParamInterface<Scheme> {
  protected:
@@ -68,15 +67,7 @@ TEST_P(WindowAccuracy, EveryTestButtonRunToItsStopMeetsTheFigures) {
     EXPECT_GE(w->Time, t.TStop);
     EXPECT_LT(w->Time, t.TStop + 2 * w->DTPlot);
     const double l1 = DensityL1(*w, t);
-    if (test == 2) {
-      // The same problem stepped by the library's own driver to the same stop time.
-      SchemeCaller caller;
-      const double driver = testing::RunTestProblem(caller, Name().toStdString(), 2, 400).l1;
-      EXPECT_LE(l1, 1.25 * driver);
-      EXPECT_GT(driver, 0.0);
-    } else {
-      EXPECT_LE(l1, 1.25 * kFigure[test - 1]);
-    }
+    EXPECT_LE(l1, 1.25 * kFigure[test - 1]);
     char cell[40];
     std::snprintf(cell, sizeof(cell), "  T%d %.3e (t=%.4g)", test, l1, w->Time);
     row += cell;
