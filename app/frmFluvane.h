@@ -15,7 +15,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "gdi.h"
-#include "schemecall/scheme_call.h"
+#include "engine/scheme_call.h"
 
 class QTimer;
 
@@ -66,6 +66,8 @@ class frmFluvane : public QWidget {
   void SetInitialDTime();
   // Stores the live cells 0 to N+1 as stored state k, with R+, R- and the entropy function.
   void StoreState(int k);
+  // The acoustic Riemann invariants R+ and R- of the live cells 0 to N+1 (sized N+2).
+  void RiemannInvariants(std::vector<double>& r_plus, std::vector<double>& r_minus) const;
   // Plot ranges from the live cells 0 to N+1 (Begin, Restart).
   void PlotRangesFromData();
   // The widening step of one value on one range.
@@ -84,8 +86,8 @@ class frmFluvane : public QWidget {
   // Values per stored array that a machine with this much physical memory gives the store:
   // an eighth of the memory for the eight arrays, at least 128 MiB and at most 512 MiB.
   static long long StoredValuesFor(long long physical_bytes);
-  // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not) and
-  // makes StoredTime at least as long as the store.
+  // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not), sets
+  // StoredCapacity to match and makes StoredTime at least as long as the store.
   void SizeStoredArrays(bool keep);
   void SizeCellArrays();
   // Sound speeds of cells 0 to N+1 and the smallest cell-crossing time, starting from the
@@ -121,11 +123,12 @@ class frmFluvane : public QWidget {
 
   // ---- the run ----
   void FillGhostCells();
-  void CallSchemeLibrary();
+  // The Mflop/s meter after one library call (LastSchemeCall and FlopCounts).
   void UpdateMflopMeter();
   void tmrMetronome_Timer();
-  // One time step of the tick: attempts with the Courant retry, copy-back with the floors,
-  // time-step adaptation and the plot instant. False when the run stopped or was paused.
+  // One time step of the tick: the engine's AdvanceOneStep (attempts with the Courant retry,
+  // copy-back with the floors, time-step adaptation), then the time box and the plot instant.
+  // False when the run stopped or was paused.
   bool TakeOneStep();
   // The tick's steps: N \ 30, or about 0.1 time units in sound-wave mode; 1 to kMaxStepsPerTick.
   int StepsPerTick() const;

@@ -32,7 +32,7 @@ struct EntryRange {
 void frmFluvane::ApplySetUp() {
   const int n = NGridCells;
 
-  // 1 and 2: arrays, grid, and the background of entries 0 and 1.
+  // Arrays, grid, and the background of entries 0 and 1.
   AllocateArrays();
   for (int i = 0; i <= n + 1; ++i) {
     const int e = i < n ? 0 : 1;
@@ -46,12 +46,12 @@ void frmFluvane::ApplySetUp() {
   }
   SetSmokeStripes();
 
-  // 4 and 5: the Courant box with two decimals, and the cells box (whose change operation may
+  // The Courant box with two decimals, and the cells box (whose change operation may
   // regrid and rebuild once more, nested, before this run goes on).
   txtCourantNumber->SetText(Format(CourantNumber, "#0.0#"));
   txtNGridCells->SetText(QString::number(n));
 
-  // 6: run bookkeeping.
+  // Run bookkeeping.
   MSelected = n / 2;
   StoredTime[0] = Time;
   NGridCellsR = n;
@@ -61,7 +61,7 @@ void frmFluvane::ApplySetUp() {
   MultiplePlots = 0;
   StoredStateNumber = 0;
 
-  // 7 and 8: replay of the entries.
+  // Replay of the entries through the present cell's boxes and Select.
   EntryRange rho{SelectedRho(1), SelectedRho(1)};
   EntryRange p{SelectedP(1), SelectedP(1)};
   EntryRange vx{SelectedVX(1), SelectedVX(1)};
@@ -112,7 +112,7 @@ void frmFluvane::ApplySetUp() {
     txtNPlotsPerPeriod_Change();
   }
 
-  // 9 to 12: first time step, time scales, stored state 0, summary.
+  // First time step, time scales, stored state 0, summary.
   DTime = CourantNumber * 0.1 * SoundSpeedsAndCrossingTime(DX / SoundSpeed0);
   SetTimeScales();
   StoreState(0);

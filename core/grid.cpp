@@ -1,5 +1,5 @@
 // Implements the grid and cell arrays of the window: array sizing, the smoke stripes, the first
-// time step and the number of stored-state n_slots.
+// time step and the number of stored-state slots.
 #include <algorithm>
 #include <cmath>
 
@@ -21,11 +21,11 @@ int frmFluvane::StateSlotsFor(int n_cells, int plots_per_period, double periods,
                               long long stored_values) {
   // The store is held to what the stored-state bar can count (16-bit) and to the memory
   // budget of the eight single-precision arrays, which hold (N + 2) x slots + 1 values each.
-  const long long n_slots = std::min<long long>(StateSlotsAsked(plots_per_period, periods),
+  const long long state_slots = std::min<long long>(StateSlotsAsked(plots_per_period, periods),
                                                 kMaxStateSlots);
   const long long per_state = static_cast<long long>(std::max(n_cells, 1)) + 2;
   const long long by_memory = std::max<long long>(1, stored_values / per_state - 1);
-  return static_cast<int>(std::min(n_slots, by_memory));
+  return static_cast<int>(std::min(state_slots, by_memory));
 }
 
 long long frmFluvane::StoredValuesFor(long long physical_bytes) {
@@ -46,6 +46,7 @@ void frmFluvane::SizeStoredArrays(bool keep) {
     if (keep) a->ResizeKeep(0, hi);
     else a->Resize(0, hi);
   }
+  StoredCapacity = (NGridCells + 2) * NStateSlots;
   if (static_cast<int>(StoredTime.size()) < NStateSlots) StoredTime.resize(NStateSlots, 0.0);
   if (!keep) HaveStoredStart = false;
 }
@@ -63,7 +64,6 @@ void frmFluvane::AllocateArrays() {
   NStateSlots = StateSlotsFor(n, NPlotsPerPeriod, Periods, StoredValuesLimit);
   SizeStoredArrays(false);
   NGridCellsR = n;
-  StoredCapacity = (n + 2) * NStateSlots;
   DX = 1.0 / n;
   X(0) = -DX;
   X(1) = 0;

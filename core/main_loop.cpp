@@ -1,28 +1,14 @@
 // Implements the main loop of the window: the metronome's tick, which advances the live state
-// by a number of time steps through the chosen scheme library, adapts the time step to the
-// target Courant number, stores a snapshot at every plot instant and stops at the stop time.
+// by a number of time steps (the engine's AdvanceOneStep), shows the time, stores a snapshot
+// at every plot instant and stops at the stop time.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/step.h"
 #include "frmFluvane.h"
 #include "number_text.h"
 
 namespace fluvane {
-
-namespace {
-
-bool AllFinite(const BoundedArray<double>& a, int n) {
-  for (int i = 1; i <= n; ++i)
-    if (!std::isfinite(a(i))) return false;
-  return true;
-}
-
-// Sizes an array for the grid only when its bounds change, so a run allocates nothing per tick.
-void SizeFor(BoundedArray<double>& a, int lo, int hi) {
-  if (a.Lo() != lo || a.Hi() != hi) a.Resize(lo, hi);
-}
-
-}  // namespace
 
 int frmFluvane::StepsPerTick() const {
   int steps = NGridCells / 30;
@@ -63,71 +49,56 @@ void frmFluvane::tmrMetronome_Timer() {
 
 bool frmFluvane::TakeOneStep() {
   const int n = NGridCells;
-  SizeFor(RhoNew, -6, n + 7);
-  SizeFor(PNew, -6, n + 7);
-  SizeFor(VXNew, -6, n + 7);
+  RhoNew.Reshape(-6, n + 7);
+  PNew.Reshape(-6, n + 7);
+  VXNew.Reshape(-6, n + 7);
 
-  // Attempts, each with a smaller step while the library's Courant number is 1 or more.
-  for (int attempt = 1;; ++attempt) {
-    CourantOut = 0;
-    FillGhostCells();
-    CallSchemeLibrary();
-    if (!LastSchemeCall.ok()) {
-      StopRunWithMessage(QString::fromStdString(LastSchemeCall.message));
+  StepState state{NGridCells, NBDY,   MnBdry,    MxBdry,     X,          Rho,        P,
+                  VX,         VY,     FSmoke,    RhoNew,     PNew,       VXNew,      VYNew,
+                  FSmokeNew,  Time,   DTime,     CourantOut, FlopCounts};
+  StepRules rules{Gamma, RhoFloor, AuxFloor, PFloor, VXZero, difcon, shkjmp, wavhaf,
+                  CourantNumber};
+  rules.MaxDTime = DTPlot;
+  rules.MaxAttempts = kMaxCourantAttempts;
+  rules.metering = MflopMetering != 0;
+  // The Mflop/s meter counts every attempt, repeated ones included.
+  const StepOutcome step = AdvanceOneStep(
+      *scheme_caller_, SchemeName.toStdString(), rules, state,
+      [this](const SchemeCallResult& call) {
+        LastSchemeCall = call;
+        if (call.ok()) UpdateMflopMeter();
+      });
+
+  switch (step.status) {
+    case StepStatus::kTaken:
+      break;
+    case StepStatus::kCallFailed:
+      StopRunWithMessage(QString::fromStdString(step.call.message));
       return false;
-    }
-    if (!std::isfinite(CourantOut)) {
+    case StepStatus::kCourantNotFinite:
       StopRunWithMessage("The scheme " + SchemeName +
                          " returned a Courant number that is not a number. The run is paused "
                          "at the last good state.");
       return false;
-    }
-    if (CourantOut < 1) break;
-    if (attempt >= kMaxCourantAttempts) {
+    case StepStatus::kCourantStaysHigh:
       StopRunWithMessage("The scheme " + SchemeName + " still reports a Courant number of " +
                          GeneralText(CourantOut) + " after " +
                          QString::number(kMaxCourantAttempts) +
                          " ever smaller time steps. The run is paused at the last good state.");
       return false;
-    }
-    DTime = 0.9 * DTime;
+    case StepStatus::kResultsNotFinite:
+      // Results that are not numbers never reach the cells.
+      StopRunWithMessage("The scheme " + SchemeName +
+                         " returned values that are not numbers. The run is paused at the last "
+                         "good state.");
+      return false;
   }
 
-  // Results that are not numbers never reach the cells.
-  if (!AllFinite(RhoNew, n) || !AllFinite(PNew, n) || !AllFinite(VXNew, n) ||
-      !AllFinite(VYNew, n) || !AllFinite(FSmokeNew, n)) {
-    StopRunWithMessage("The scheme " + SchemeName +
-                       " returned values that are not numbers. The run is paused at the last "
-                       "good state.");
-    return false;
-  }
-
-  // Copy-back with the floors.
-  for (int i = 1; i <= n; ++i) {
-    Rho(i) = RhoNew(i);
-    P(i) = PNew(i);
-    VX(i) = VXNew(i);
-    VY(i) = VYNew(i);
-    FSmoke(i) = FSmokeNew(i);
-    if (Rho(i) < RhoFloor) Rho(i) = RhoFloor;
-    if (P(i) < PFloor) P(i) = PFloor;
-    if (-VXZero < VX(i) && VX(i) < VXZero) VX(i) = 0;
-    if (-VXZero < VY(i) && VY(i) < VXZero) VY(i) = 0;
-  }
+  // The cells hold a computed state now, no longer one loaded from the store.
   CellsFromStore = false;
 
-  Time = Time + DTime;
   txtTime->SetText("t=" + Format(Time, "#0.0####"));
-  TimeToNextPlot = TimeToNextPlot - DTime;
-
-  // Time-step adaptation towards the target Courant number.
-  const double c = CourantOut;
-  if (c < 0.9 * CourantNumber) {
-    DTime = 1.025 * DTime;
-    if (DTime > DTPlot) DTime = DTPlot;
-  } else if (c > CourantNumber) {
-    DTime = (CourantNumber / c) * DTime;
-  }
+  TimeToNextPlot = TimeToNextPlot - step.dt;
 
   if (TimeToNextPlot <= 0) {
     TimeToNextPlot = TimeToNextPlot + DTPlot;

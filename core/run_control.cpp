@@ -50,7 +50,6 @@ void frmFluvane::cmdBegin_Click() {
   }
   const int n = NGridCells;
   SizeStoredArrays(false);
-  StoredCapacity = (n + 2) * NStateSlots;
 
   // Ghost cells of state 0 by the kind of problem, not by the boundary types.
   BoundedArray<double>* arrays[5] = {&Rho, &P, &VX, &VY, &FSmoke};
@@ -136,7 +135,6 @@ void frmFluvane::cmdRestart_Click() {
   DTime = CourantNumber * 0.1 * SmallestCrossingTime();
 
   SizeStoredArrays(false);
-  StoredCapacity = (n + 2) * NStateSlots;
   StoreState(0);
   StoredOffset = n + 2;
   PlotRangesFromData();

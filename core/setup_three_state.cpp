@@ -3,6 +3,7 @@
 // tenth, and the set-up sequence that writes it into the boxes.
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "quantities.h"
 
 namespace fluvane {
 
@@ -11,26 +12,25 @@ void frmFluvane::SetUpThreeStateProblem() {
   const int m1 = CLng(n / 10.0);
   const int m2 = CLng((9 * n) / 10.0);
 
-  // S1, arrays (the store keeps its present number of slots).
+  // Arrays (the store keeps its present number of slots).
   SizeCellArrays();
   SizeStoredArrays(false);
-  StoredCapacity = (n + 2) * NStateSlots;
   for (BoundedArray<double>* a : {&SelectedX, &SelectedRho, &SelectedP, &SelectedVX})
     a->ResizeKeep(0, n + 2);
   SelectedCell.ResizeKeep(0, n + 2);
 
-  // S2, reflecting walls.
+  // Reflecting walls at both ends.
   MnBdry = 1;
   MxBdry = 1;
 
-  // S3, grid: a running sum between the two exact ends.
+  // Uniform grid: a running sum between the two exact ends.
   NGridCellsR = n;
   DX = 1.0 / n;
   X(1) = 0;
   X(n + 1) = 1;
   for (int i = 2; i <= n; ++i) X(i) = X(i - 1) + DX;
 
-  // S4, the list: six control points and the two end entries, 1e-7 inside the cell edges at
+  // The list: six control points and the two end entries, 1e-7 inside the cell edges at
   // 0, 0.1, 0.9 and 1.
   const int cells[8] = {0, 1, m1, m1 + 1, m2, m2 + 1, n, n + 1};
   const double xs[8] = {-1e-7, 1e-7, 0.0999999, 0.1000001, 0.8999999, 0.9000001, 0.9999999,
@@ -41,7 +41,7 @@ void frmFluvane::SetUpThreeStateProblem() {
   }
   NSelected = 6;
 
-  // S5, the three states with their entries, and first plot ranges.
+  // The three states with their entries, and the first plot ranges.
   struct State { double rho, p, vx; int first_cell, last_cell, first_entry, last_entry; };
   const State states[3] = {{1, 1000, 0, 0, m1, 0, 2},
                            {1, 0.01, 0, m1 + 1, m2, 3, 4},
@@ -77,7 +77,7 @@ void frmFluvane::SetUpThreeStateProblem() {
   }
   MSelected = m2;
 
-  // S6 to S11: ghost edges, sound speeds, first step, smoke, stored state 0, time scales.
+  // Ghost edges, sound speeds and the first time step, smoke, stored state 0, time scales.
   X(0) = 2 * X(1) - X(2);
   X(n + 2) = 2 * X(n + 1) - X(n);
   DTime = CourantNumber * 0.1 * SmallestCrossingTime();
@@ -87,14 +87,14 @@ void frmFluvane::SetUpThreeStateProblem() {
 
   WriteBuiltInSetUpControls();
 
-  // S20, summary, S21, repaint.
+  // The summary in the title label, and the line plots.
   if (NSelected == 6 && TitleWritable()) lblStudentID->SetCaption(ThreeStateSummary());
   RepaintLinePlots();
 }
 
-// S12 to S19 of the set-up sequence of the built-in problems: the value controls, the present
-// cell, the parameter boxes, the timer, the time box, the stored-state bar and the Courant box.
-// Each write runs its control's change operation when it changes the control.
+// The writes every built-in problem makes once its cells are set: the value controls, the
+// present cell, the parameter boxes, the timer, the time box, the stored-state bar and the
+// Courant box. Each write runs its control's change operation when it changes the control.
 void frmFluvane::WriteBuiltInSetUpControls() {
   WriteValueControls();
   txtNGridCells->SetText(Format(NGridCells, "###0"));
@@ -105,37 +105,22 @@ void frmFluvane::WriteBuiltInSetUpControls() {
 // The three value controls, and the present cell's box and bar.
 void frmFluvane::WriteValueControls() {
   const int n = NGridCells;
-  struct ValueControls {
-    ScrollBar* bar;
-    double* v;
-    double* lo;
-    double* hi;
-    TextBox* box;
-    const char* pattern;
-    TextBox* min_box;
-    TextBox* max_box;
-  };
-  const ValueControls rows[3] = {
-      {hsbDensity, &RhoSelected, &RhoMin, &RhoMax, txtDensity, "##0.0####", txtDensityMin,
-       txtDensityMax},
-      {hsbPressure, &PSelected, &PMin, &PMax, txtPressure, "##0.0####", txtPressureMin,
-       txtPressureMax},
-      {hsbVelocity, &VXSelected, &VXMin, &VXMax, txtVelocity, "#0.00####", txtVelocityMin,
-       txtVelocityMax}};
-  for (const ValueControls& r : rows) {
+  for (const Quantity quantity : {Quantity::Density, Quantity::Pressure, Quantity::Velocity}) {
+    const QuantityMembers r = MembersOf(*this, quantity);
+    const char* pattern = quantity == Quantity::Velocity ? "#0.00####" : "##0.0####";
     r.bar->SetMin(-10000);
     r.bar->SetMax(10000);
     r.bar->SetSmallChange(10);
     r.bar->SetLargeChange(50);
-    const double q = (*r.v - *r.lo) / (*r.hi - *r.lo);
+    const double q = (r.selected - r.range_min) / (r.range_max - r.range_min);
     const int span = r.bar->Max() - r.bar->Min();
     r.bar->SetValue(CInt(span * q + r.bar->Min()));
-    r.box->SetText(Format(*r.v, r.pattern));
-    r.min_box->SetText(Format(*r.lo, "##0.0####"));
-    r.max_box->SetText(Format(*r.hi, "##0.0####"));
+    r.value_box->SetText(Format(r.selected, pattern));
+    r.min_box->SetText(Format(r.range_min, "##0.0####"));
+    r.max_box->SetText(Format(r.range_max, "##0.0####"));
   }
 
-  // S13, present cell.
+  // Present cell.
   const int m = MSelected;
   hsbMSelected->SetMin(1);
   hsbMSelected->SetMax(CInt(n));
@@ -155,13 +140,13 @@ void frmFluvane::WriteRunLengthBoxes() {
 // The timer, the cap of the first time step, the time box, the stored-state bar and the
 // Courant box.
 void frmFluvane::WriteTimerAndRunControls() {
-  // S15, timer.
+  // Timer interval.
   MSecMin = 1;
   MSecMax = 2000;
   MSec = 5;
   txtMSec->SetText(Format(MSec, "###0"));
 
-  // S16 to S19.
+  // DTime within the plot interval, the time box, the stored-state bar, the Courant box.
   if (DTime > DTPlot) DTime = DTPlot;
   txtTime->SetText("t=" + Format(Time, "#0.0####"));
   vsbStoredStateNumber->SetMin(0);

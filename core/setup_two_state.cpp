@@ -50,7 +50,6 @@ void frmFluvane::SetUpTwoStateProblem(const TestProblem& t) {
   // its contents.
   SizeCellArrays();
   SizeStoredArrays(false);
-  StoredCapacity = (n + 2) * NStateSlots;
   for (BoundedArray<double>* a : {&SelectedX, &SelectedRho, &SelectedP, &SelectedVX})
     a->ResizeKeep(0, n + 2);
   SelectedCell.ResizeKeep(0, n + 2);

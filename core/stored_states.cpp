@@ -1,6 +1,7 @@
 // Implements the stored states of the window: storing one state with its Riemann invariants and
 // entropy function, and the five-per-cent widening of the plot ranges.
 #include <cmath>
+#include <vector>
 
 #include "frmFluvane.h"
 
@@ -17,33 +18,48 @@ void frmFluvane::StoreState(int k) {
     StoredFSmoke(b + i) = static_cast<float>(FSmoke(i));
     StoredEntropy(b + i) = static_cast<float>(std::pow(Rho(i), -Gamma) * P(i));
   }
-  // Acoustic Riemann invariants R+ and R-, running sums of dVX +- dP / Zbar from cell 0, kept in
-  // double precision and shifted to zero mean over the real cells.
-  double r_plus = 0, r_minus = 0, s_plus = 0, s_minus = 0;
-  double z_prev = std::sqrt(P(0) * Gamma * Rho(0));
-  StoredRPlus(b) = 0;
-  StoredRMinus(b) = 0;
-  for (int i = 1; i <= n + 1; ++i) {
-    const double z = std::sqrt(P(i) * Gamma * Rho(i));
-    const double z_bar = (z + z_prev) * 0.5;
-    z_prev = z;
-    const double q = (P(i) - P(i - 1)) / z_bar;
-    const double dv = VX(i) - VX(i - 1);
-    r_plus = (r_plus + dv) + q;
-    r_minus = (r_minus + dv) - q;
-    StoredRPlus(b + i) = static_cast<float>(r_plus);
-    StoredRMinus(b + i) = static_cast<float>(r_minus);
-    s_plus += r_plus;
-    s_minus += r_minus;
-  }
-  const double inv_n = 1.0 / n;
-  const double m_plus = (s_plus - r_plus) * inv_n;
-  const double m_minus = (s_minus - r_minus) * inv_n;
+  std::vector<double> r_plus, r_minus;
+  RiemannInvariants(r_plus, r_minus);
   for (int i = 0; i <= n + 1; ++i) {
-    StoredRPlus(b + i) = static_cast<float>(StoredRPlus(b + i) - m_plus);
-    StoredRMinus(b + i) = static_cast<float>(StoredRMinus(b + i) - m_minus);
+    StoredRPlus(b + i) = static_cast<float>(r_plus[i]);
+    StoredRMinus(b + i) = static_cast<float>(r_minus[i]);
   }
   if (k == 0) HaveStoredStart = true;
+}
+
+// Running sums of dVX +- dP / Zbar from cell 0, with the acoustic impedance Z = Sqr(Gamma P
+// Rho) and Zbar the mean of two neighbours, kept in double precision and shifted to zero mean
+// over the real cells 1 to N.
+void frmFluvane::RiemannInvariants(std::vector<double>& r_plus,
+                                   std::vector<double>& r_minus) const {
+  const int n = NGridCells;
+  r_plus.assign(static_cast<std::size_t>(n) + 2, 0.0);
+  r_minus.assign(static_cast<std::size_t>(n) + 2, 0.0);
+  auto impedance = [&](int i) { return std::sqrt(P(i) * Gamma * Rho(i)); };
+  double z_prev = impedance(0);
+  for (int i = 1; i <= n + 1; ++i) {
+    const double z = impedance(i);
+    const double z_sum = z + z_prev;
+    z_prev = z;
+    // Two neighbours without impedance (zero pressure or density, only from a set-up file)
+    // carry no pressure wave between them: their pressure term is left out.
+    const double dp_term =
+        (z_sum > 0 && std::isfinite(z_sum)) ? 2 * (P(i) - P(i - 1)) / z_sum : 0.0;
+    const double dv = VX(i) - VX(i - 1);
+    r_plus[i] = (r_plus[i - 1] + dv) + dp_term;
+    r_minus[i] = (r_minus[i - 1] + dv) - dp_term;
+  }
+  double sum_plus = 0, sum_minus = 0;
+  for (int i = 1; i <= n; ++i) {
+    sum_plus += r_plus[i];
+    sum_minus += r_minus[i];
+  }
+  const double mean_plus = sum_plus / n;
+  const double mean_minus = sum_minus / n;
+  for (int i = 0; i <= n + 1; ++i) {
+    r_plus[i] -= mean_plus;
+    r_minus[i] -= mean_minus;
+  }
 }
 
 void frmFluvane::Widen(double v, double& lo, double& hi, bool clamp_at_zero) {

@@ -16,11 +16,10 @@
 
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "quantities.h"
 
 namespace fluvane {
 namespace {
-
-enum class Quantity { Density, Pressure, Velocity };
 
 // What one plot reads and writes; everything else is common to the three.
 struct PlotView {
@@ -35,19 +34,11 @@ struct PlotView {
 };
 
 PlotView ViewOf(frmFluvane& w, Quantity q) {
-  switch (q) {
-    case Quantity::Density:
-      return {q, w.pctDensityPlot, &w.Rho, &w.RhoMin, &w.RhoMax, w.txtDensityMin,
-              w.txtDensityMax, true};
-    case Quantity::Pressure:
-      return {q, w.pctPressurePlot, &w.P, &w.PMin, &w.PMax, w.txtPressureMin, w.txtPressureMax,
-              true};
-    case Quantity::Velocity:
-    default:
-      // In the big space-time layout the velocity limit boxes show the gray image's range.
-      return {Quantity::Velocity, w.pctVelocityPlot, &w.VX, &w.VXMin, &w.VXMax, w.txtVelocityMin,
-              w.txtVelocityMax, w.SpaceTimeBig == 0};
-  }
+  const QuantityMembers m = MembersOf(w, q);
+  // In the big space-time layout the velocity limit boxes show the gray image's range.
+  const bool writes_limit_boxes = q != Quantity::Velocity || w.SpaceTimeBig == 0;
+  return {q,          m.plot,    &m.cells, &m.range_min, &m.range_max,
+          m.min_box, m.max_box, writes_limit_boxes};
 }
 
 constexpr double kMarkHalfWidth = 50.0;  // twips: marks are 100-twip squares
@@ -122,29 +113,6 @@ void DrawSelectedMarks(frmFluvane& w, PictureBox& pic, const std::vector<double>
     if (j < 0 || j > n + 1) continue;  // an entry from elsewhere has no place on this grid
     DrawMark(w, pic, v, j, xs, a, false);
   }
-}
-
-// Sound-wave mode: R+ (sign +1) or R- (sign -1) from the live cells, as running sums of
-// dVX +- dP / Zbar with the acoustic impedance Z = Sqr(Gamma P Rho) and Zbar the mean of two
-// neighbours, shifted to zero mean over the real cells 1 to N.
-void FillInvariant(const frmFluvane& w, int n, double sign, std::vector<double>& s) {
-  auto z = [&](int i) { return std::sqrt(w.P(i) * w.Gamma * w.Rho(i)); };
-  s[0] = 0;
-  double z_prev = z(0);
-  for (int i = 1; i <= n + 1; ++i) {
-    const double z_i = z(i);
-    const double z_sum = z_i + z_prev;
-    // Two neighbours without impedance (zero pressure or density, only from a set-up file)
-    // carry no pressure wave between them: their pressure term is left out.
-    const double dp_term =
-        (z_sum > 0 && std::isfinite(z_sum)) ? 2 * (w.P(i) - w.P(i - 1)) / z_sum : 0.0;
-    s[i] = s[i - 1] + (w.VX(i) - w.VX(i - 1)) + sign * dp_term;
-    z_prev = z_i;
-  }
-  double sum = 0;
-  for (int i = 1; i <= n; ++i) sum += s[i];
-  const double mean = sum / n;
-  for (int i = 0; i <= n + 1; ++i) s[i] -= mean;
 }
 
 void FillEntropy(const frmFluvane& w, int n, std::vector<double>& s) {
@@ -225,10 +193,19 @@ void PaintPlot(frmFluvane& w, Quantity q) {
     return;
   }
 
-  // Sound-wave mode: the scratch holds cells 0 to N+1 of whatever grid is set up.
+  // Sound-wave mode: R+ on the density plot, R- on the velocity plot, the entropy function on
+  // the pressure plot; the scratch holds cells 0 to N+1 of whatever grid is set up.
   switch (q) {
-    case Quantity::Density: FillInvariant(w, n, +1.0, v); break;
-    case Quantity::Velocity: FillInvariant(w, n, -1.0, v); break;
+    case Quantity::Density: {
+      std::vector<double> r_minus;
+      w.RiemannInvariants(v, r_minus);
+      break;
+    }
+    case Quantity::Velocity: {
+      std::vector<double> r_plus;
+      w.RiemannInvariants(r_plus, v);
+      break;
+    }
     case Quantity::Pressure: FillEntropy(w, n, v); break;
   }
   double lo = 0, hi = 0;

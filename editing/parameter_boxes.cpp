@@ -15,7 +15,6 @@ void ResizeStore(frmFluvane& w) {
   w.NStateSlots =
       frmFluvane::StateSlotsFor(w.NGridCells, w.NPlotsPerPeriod, w.Periods, w.StoredValuesLimit);
   w.SizeStoredArrays(true);
-  w.StoredCapacity = (w.NGridCells + 2) * w.NStateSlots;
 }
 
 }  // namespace

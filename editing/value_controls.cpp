@@ -3,12 +3,11 @@
 // when the value reaches a limit; a bar maps its position onto the plot range and writes the
 // box. The typing and scrolling flags stop each pair from driving itself round.
 #include "editing_common.h"
+#include "quantities.h"
 
 namespace fluvane {
 
 namespace {
-
-enum class Quantity { Density, Pressure, Velocity };
 
 // One value with its range, its pair of controls and its pair of guard flags.
 struct ValueControl {
@@ -23,18 +22,8 @@ struct ValueControl {
 };
 
 ValueControl ControlFor(frmFluvane& w, Quantity q) {
-  switch (q) {
-    case Quantity::Density:
-      return {q, w.RhoSelected, w.RhoMin, w.RhoMax, w.DensityScrolling, w.DensityTyping,
-              w.txtDensity, w.hsbDensity};
-    case Quantity::Pressure:
-      return {q, w.PSelected, w.PMin, w.PMax, w.PressureScrolling, w.PressureTyping,
-              w.txtPressure, w.hsbPressure};
-    case Quantity::Velocity:
-      break;
-  }
-  return {Quantity::Velocity, w.VXSelected, w.VXMin, w.VXMax, w.VelocityScrolling,
-          w.VelocityTyping, w.txtVelocity, w.hsbVelocity};
+  const QuantityMembers m = MembersOf(w, q);
+  return {q, m.selected, m.range_min, m.range_max, m.scrolling, m.typing, m.value_box, m.bar};
 }
 
 // The bar's position as a value of the plot range: the bar's middle stands for the middle of

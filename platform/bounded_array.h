@@ -25,6 +25,12 @@ class BoundedArray {
     data_.assign(Count(lo, hi), T{});
   }
 
+  // New bounds only when they differ from the present ones (then as Resize); with the same
+  // bounds nothing changes. For arrays about to be overwritten: a run allocates nothing per step.
+  void Reshape(int lo, int hi) {
+    if (lo != lo_ || hi != hi_) Resize(lo, hi);
+  }
+
   // New bounds keeping the elements whose index lies in both ranges; new ones are T{}.
   void ResizeKeep(int lo, int hi) {
     std::vector<T> next(Count(lo, hi), T{});

@@ -3,18 +3,8 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <chrono>
 
 namespace fluvane {
-
-double Clock::SecondsSinceMidnight() const {
-  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
-
-double Clock::MonotonicSeconds() const {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 QString Clock::DateText() const {
   return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);

@@ -1,4 +1,4 @@
-// Implements the Qt and the scripted prompts.
+// Implements the Qt prompts.
 #include "dialogs.h"
 
 #include <QFileDialog>
@@ -81,43 +81,6 @@ QString QtDialogs::OpenFileName(const QString& title, const QString& filter, int
 QString QtDialogs::SaveFileName(const QString& title, const QString& filter, int filter_index) {
   QString selected = QtFilterAt(filter, filter_index);
   return QFileDialog::getSaveFileName(owner_, title, QString(), QtFilter(filter), &selected);
-}
-
-QString ScriptedDialogs::Next() {
-  if (answers_.empty()) return QString();
-  QString a = answers_.front();
-  answers_.pop_front();
-  return a;
-}
-
-QString ScriptedDialogs::InputBox(const QString& prompt, const QString& title,
-                                  const QString& default_answer,
-                                  std::optional<QPoint> position_twips) {
-  requests_.push_back({Request::Kind::Input, prompt, title, default_answer, position_twips});
-  return Next();
-}
-
-void ScriptedDialogs::MsgBox(const QString& text, const QString& title) {
-  requests_.push_back({Request::Kind::Message, text, title, QString(), std::nullopt});
-}
-
-QString ScriptedDialogs::OpenFileName(const QString& title, const QString& filter,
-                                      int filter_index) {
-  requests_.push_back({Request::Kind::Open, QString(), title, filter, std::nullopt, filter_index});
-  return Next();
-}
-
-QString ScriptedDialogs::SaveFileName(const QString& title, const QString& filter,
-                                      int filter_index) {
-  requests_.push_back({Request::Kind::Save, QString(), title, filter, std::nullopt, filter_index});
-  return Next();
-}
-
-std::vector<QString> ScriptedDialogs::Messages() const {
-  std::vector<QString> out;
-  for (const Request& r : requests_)
-    if (r.kind == Request::Kind::Message) out.push_back(r.text);
-  return out;
 }
 
 }  // namespace fluvane

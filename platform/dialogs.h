@@ -1,13 +1,11 @@
 // Modal prompts behind one interface: the window asks through it, the real implementation
-// opens Qt dialogs, and tests install a scripted one that answers from a queue.
+// opens Qt dialogs, and tests install a scripted one (tests/support) that answers from a queue.
 #pragma once
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <optional>
-#include <vector>
 
 class QFont;
 class QWidget;
@@ -59,39 +57,6 @@ class QtDialogs : public Dialogs {
 
  private:
   QWidget* owner_;
-};
-
-// Answers from a queue and records every request; never blocks. With an empty queue an input
-// box is cancelled and a file dialog is cancelled.
-class ScriptedDialogs : public Dialogs {
- public:
-  struct Request {
-    enum class Kind { Input, Message, Open, Save } kind;
-    QString text;    // prompt or message
-    QString title;
-    QString default_answer;  // input box default, or the filter of a file dialog
-    std::optional<QPoint> position_twips;
-    int filter_index = 0;  // the pair a file dialog opened with
-  };
-
-  void Answer(const QString& a) { answers_.push_back(a); }
-  QString InputBox(const QString& prompt, const QString& title, const QString& default_answer,
-                   std::optional<QPoint> position_twips) override;
-  void MsgBox(const QString& text, const QString& title) override;
-  QString OpenFileName(const QString& title, const QString& filter,
-                       int filter_index = 1) override;
-  QString SaveFileName(const QString& title, const QString& filter,
-                       int filter_index = 1) override;
-
-  const std::vector<Request>& Requests() const { return requests_; }
-  std::vector<QString> Messages() const;
-  void ClearRequests() { requests_.clear(); }
-  std::size_t PendingAnswers() const { return answers_.size(); }
-
- private:
-  QString Next();
-  std::deque<QString> answers_;
-  std::vector<Request> requests_;
 };
 
 }  // namespace fluvane

@@ -7,6 +7,9 @@
 //           updates per second; Mflop/s from the libraries' own counters.
 //   Metered one metered attempt per iteration (each call repeated 80000 \ N + 1 times), timed
 //           by the caller's own meter clock: the figures the window's Mflop/s meter shows.
+//   Advance one whole time step per iteration through the engine's AdvanceOneStep, as the
+//           window takes it (ghost fill, attempts, checks, copy-back with floors, adaptation):
+//           items_per_second is cell updates per second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,11 +28,15 @@ GasGrid AdvancedTest1(SchemeCaller& caller, const std::string& name, int N) {
   return g;
 }
 
+// False, with the benchmark skipped, when the scheme's library is not built.
+bool LibraryReady(benchmark::State& state, Scheme scheme) {
+  if (LibraryBuilt(scheme)) return true;
+  state.SkipWithError((LibraryPath(scheme) + " is not built").c_str());
+  return false;
+}
+
 void Step(benchmark::State& state, Scheme scheme) {
-  if (!LibraryBuilt(scheme)) {
-    state.SkipWithError((LibraryPath(scheme) + " is not built").c_str());
-    return;
-  }
+  if (!LibraryReady(state, scheme)) return;
   const std::string name = SchemeLabel(scheme);
   const int N = static_cast<int>(state.range(0));
   SchemeCaller caller;
@@ -56,10 +63,7 @@ void Step(benchmark::State& state, Scheme scheme) {
 }
 
 void Metered(benchmark::State& state, Scheme scheme) {
-  if (!LibraryBuilt(scheme)) {
-    state.SkipWithError((LibraryPath(scheme) + " is not built").c_str());
-    return;
-  }
+  if (!LibraryReady(state, scheme)) return;
   const std::string name = SchemeLabel(scheme);
   const int N = static_cast<int>(state.range(0));
   SchemeCaller caller;
@@ -82,6 +86,25 @@ void Metered(benchmark::State& state, Scheme scheme) {
   state.counters["Mflop/s"] = flops * 1e-6 / seconds;  // as the window's meter reckons it
 }
 
+void Advance(benchmark::State& state, Scheme scheme) {
+  if (!LibraryReady(state, scheme)) return;
+  const std::string name = SchemeLabel(scheme);
+  const int N = static_cast<int>(state.range(0));
+  SchemeCaller caller;
+  GasGrid g = AdvancedTest1(caller, name, N);
+  const StepRules rules = g.Rules();
+  StepState s = g.State();
+  for (auto _ : state) {
+    const StepOutcome step = AdvanceOneStep(caller, name, rules, s);
+    if (!step.taken()) {
+      state.SkipWithError("the step was not taken");
+      return;
+    }
+    benchmark::DoNotOptimize(g.Rho(1));
+  }
+  state.SetItemsProcessed(state.iterations() * N);
+}
+
 void RegisterAll() {
   for (Scheme s : kAllSchemes) {
     const std::string label = SchemeLabel(s);
@@ -90,6 +113,7 @@ void RegisterAll() {
         ->Arg(400)
         ->Arg(5000)
         ->UseManualTime();
+    benchmark::RegisterBenchmark(("Advance/" + label).c_str(), Advance, s)->Arg(400)->Arg(5000);
   }
 }
 

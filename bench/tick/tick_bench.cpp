@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frmFluvane.h"
+#include "scripted_dialogs.h"
 
 namespace {
 

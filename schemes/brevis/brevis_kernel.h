@@ -13,16 +13,14 @@
 //!         (2009), sec 10.4 (HLLC).
 #pragma once
 
-#include "kernels/eulerian_reconstruct.h"
-#include "kernels/eulerian_trace.h"
-#include "kernels/eulerian_update.h"
+#include "kernels/eulerian_passes.h"
 #include "kernels/hllc.h"
 #include "kernels/kernel_math.h"
 
 namespace fluvane::kern {
 
 //! Per-call cost before the passes: the gas test, the guards and the gas constants.
-inline const FlopTally kBrevisSetupCost{.add = 2, .mul = 1, .div = 2, .merge = 1};
+inline constexpr FlopTally kBrevisSetupOps{.add = 2, .mul = 1, .div = 2, .merge = 1};
 
 //! Advances cells 1..c.n by k.dt. Returns the larger of courant and the chunk's Courant
 //! number; adds the operations it performed to tally. Leaves the results untouched for input
@@ -41,17 +39,12 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
   const Real gm1 = k.gamma - Real(1);
   const Real igm1 = Real(1) / gm1;
   const HllcGas<Real> gas_consts{k.gamma, igm1, (k.gamma + Real(1)) / (Real(2) * k.gamma)};
-  tally += kBrevisSetupCost;
-  tally += kGuardCost;
+  tally += kBrevisSetupOps;
+  tally += kGuardOps;
 
-  EulerWork<Real, kNV> w;
-  TraceStates<Real, kNV> t;
-  Real flux[kNV][kWorkLen];
-  for (int offset = 0; offset < c.n; offset += kMaxPassCells) {
-    const int cells = c.n - offset < kMaxPassCells ? c.n - offset : kMaxPassCells;
-    // --- Steps 1 to 3: load, Courant number, parabolas, traced edge states ---
-    courant = TracedEdgeStates(c, offset, cells, k, rho_min, p_min, courant, w, t, tally);
-    // --- Step 4: HLLC fluxes at the edges kStencil - 1/2 .. cells + kStencil - 1/2 ---
+  // HLLC fluxes at the pass's edges (the gas constants taken by value).
+  const auto hllc_fluxes = [gas_consts](const TraceStates<Real, kNV>& t, int cells,
+                                        Real (&flux)[kNV][kWorkLen], FlopTally& ops) {
     for (int i = kStencil - 1; i < cells + kStencil; ++i) {
       const HllcState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i],
                                t.tl[kVarVy][i]};
@@ -63,12 +56,10 @@ Real BrevisStep(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real c
       flux[kFluxMomY][i] = f.mom_y;
       flux[kFluxEnergy][i] = f.energy;
     }
-    // --- Step 5: conservative update ---
-    UpdatePass(c, offset, cells, w, flux, gm1, igm1, rho_min, p_min);
-    tally += kHllcCost.Times(cells + 1);
-    tally += kUpdateCostPerCell.Times(cells);
-  }
-  return courant;
+    ops += kHllcOps.Times(cells + 1);
+  };
+  return RunEulerPasses<Real, kNV>(c, k, rho_min, p_min, gm1, igm1, courant, tally,
+                                   hllc_fluxes);
 }
 
 }  // namespace fluvane::kern

@@ -115,6 +115,9 @@ struct CorvaWork {
   Row<Real> rs_c_l, rs_c_r, rs_csq_l, rs_csq_r, rs_pstar, rs_ustar_l, rs_ustar_r, rs_z_l, rs_z_r,
       rs_z_sum;
   bool rs_done[Row<Real>::kHi - Row<Real>::kLo + 1];
+  // Lagrangian step: parabolas of pressure in the mass coordinate (density and velocity use
+  // par_rho and par_u below, which the remap fills anew afterwards).
+  ParabolaRow<Real> par_p;
   // Values after the Lagrangian step.
   Row<Real> dx_lag, rho_lag, u_lag, energy_lag, eint_lag, ener_lag;
   // Remap: parabolas on the Lagrangian grid and the fluxes through the fixed edges.

@@ -29,8 +29,8 @@ inline FlopTally UpdateLagrangian(const CorvaParams<Real>& k, CorvaWork<Real>& w
     w.eint_lag[i] = Max(w.rho_lag[i] * (w.energy_lag[i] - kinetic), eint_floor);
     w.ener_lag[i] = w.rho_lag[i] * w.energy_lag[i];
   }
-  constexpr FlopTally kPerCell{.add = 7, .mul = 10, .div = 2, .merge = 2};
-  FlopTally t = kPerCell.Times(hi - lo + 1);
+  constexpr FlopTally kOpsPerCell{.add = 7, .mul = 10, .div = 2, .merge = 2};
+  FlopTally t = kOpsPerCell.Times(hi - lo + 1);
   t.div += 1;   // eint_floor
   return t;
 }

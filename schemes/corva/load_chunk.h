@@ -44,8 +44,8 @@ inline FlopTally LoadChunk(const ChunkInputs<Real>& in, const CorvaParams<Real>&
     w.c_lag[i] = Sqrt(k.gamma * p * rho);
     w.energy[i] = p / (k.gm1 * rho) + Real(0.5) * (u * u);
   }
-  constexpr FlopTally kPerCell{.add = 2, .mul = 6, .div = 1, .merge = 2, .sqrt = 1};
-  return kPerCell.Times(n + 2 * kGhosts);
+  constexpr FlopTally kOpsPerCell{.add = 2, .mul = 6, .div = 1, .merge = 2, .sqrt = 1};
+  return kOpsPerCell.Times(n + 2 * kGhosts);
 }
 
 //! Largest (|u| + c) dt / dx over cells 1..n, at least `courant` (the value received).
@@ -58,8 +58,8 @@ inline FlopTally ChunkCourant(const CorvaParams<Real>& k, const CorvaWork<Real>&
     c_max = Max(c_max, signal * k.dt / w.dx[i]);
   }
   courant = c_max;
-  constexpr FlopTally kPerCell{.add = 1, .mul = 1, .div = 2, .merge = 2};
-  return kPerCell.Times(w.n);
+  constexpr FlopTally kOpsPerCell{.add = 1, .mul = 1, .div = 2, .merge = 2};
+  return kOpsPerCell.Times(w.n);
 }
 
 }  // namespace fluvane::corva

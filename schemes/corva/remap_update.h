@@ -39,8 +39,8 @@ inline FlopTally UpdateFixedCells(const CorvaParams<Real>& k, const CorvaWork<Re
     out.vy[i + out.shift] = v;
     out.smoke[i + out.shift] = s;
   }
-  constexpr FlopTally kPerCell{.add = 11, .mul = 13, .div = 2, .merge = 3};
-  return kPerCell.Times(w.n);
+  constexpr FlopTally kOpsPerCell{.add = 11, .mul = 13, .div = 2, .merge = 3};
+  return kOpsPerCell.Times(w.n);
 }
 
 }  // namespace fluvane::corva

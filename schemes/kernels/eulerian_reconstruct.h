@@ -68,7 +68,7 @@ struct EulerWork {
 
 //! Smallest density and pressure a pass computes with: the floors, and never below a tiny
 //! positive number so that zeros handed in (cells past the grid) stay harmless.
-inline const FlopTally kGuardCost{.merge = 2};
+inline constexpr FlopTally kGuardOps{.merge = 2};
 template <typename Real>
 inline void PositiveGuards(const EulerConstants<Real>& k, Real& rho_min, Real& p_min) {
   constexpr double kTiny = 1e-30;
@@ -78,7 +78,7 @@ inline void PositiveGuards(const EulerConstants<Real>& k, Real& rho_min, Real& p
 
 //! --- Step 1: load the pass's cells and their stencil, with density and pressure raised to
 //! the guards, and dt / width (0 where the width is not positive). ---
-inline const FlopTally kLoadCostPerCell{.add = 1, .div = 1, .merge = 4};
+inline constexpr FlopTally kLoadOpsPerCell{.add = 1, .div = 1, .merge = 4};
 template <typename Real, int NV>
 inline void LoadPass(const EulerChunk<Real>& c, int offset, int cells, Real dt, Real rho_min,
                      Real p_min, EulerWork<Real, NV>& w) {

@@ -123,8 +123,8 @@ inline Real TracedEdgeStates(const EulerChunk<Real>& c, int offset, int cells,
   // --- Step 1: load; Courant number of the cells as received ---
   LoadPass(c, offset, cells, k.dt, rho_min, p_min, w);
   courant = PassCourant(w, cells, k.gamma, courant);
-  tally += kLoadCostPerCell.Times(cells + 2 * kStencil);
-  tally += kCourantCostPerCell.Times(cells);
+  tally += kLoadOpsPerCell.Times(cells + 2 * kStencil);
+  tally += kCourantOpsPerCell.Times(cells);
   // --- Step 2: limited parabolas (CW84 sec 1) ---
   ReconstructPass(cells, k.gamma, w, tally);
   // --- Step 3: time-averaged edge states by characteristic tracing (CW84 sec 3) ---

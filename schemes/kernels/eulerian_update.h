@@ -20,7 +20,7 @@ enum EulerFluxVar { kFluxMass = 0, kFluxMomX = 1, kFluxMomY = 2, kFluxEnergy = 3
 //! --- Courant number: max over the pass's cells of (|u| + c) dt / width. A cell whose
 //! width, density or pressure as received is not positive lies past the grid and is left
 //! out (its dtdx is 0 when the width is not positive). ---
-inline const FlopTally kCourantCostPerCell{.add = 1, .mul = 2, .div = 1, .merge = 4,
+inline constexpr FlopTally kCourantOpsPerCell{.add = 1, .mul = 2, .div = 1, .merge = 4,
                                            .sqrt = 1};
 template <typename Real, int NV>
 inline Real PassCourant(const EulerWork<Real, NV>& w, int cells, Real gamma, Real courant) {
@@ -43,8 +43,8 @@ inline Real PassCourant(const EulerWork<Real, NV>& w, int cells, Real gamma, Rea
 //! vy is carried with the mass as the smoke is: put into the energy, the part of it that the
 //! differencing smears away at a jump of vy (a shear contact) would turn into heat there, which
 //! the flow never does.
-inline const FlopTally kUpdateCostPerCell{.add = 10, .mul = 16, .div = 1, .merge = 2};
-inline const FlopTally kUpdateSmokeCostPerCell{.add = 2, .mul = 3};
+inline constexpr FlopTally kUpdateOpsPerCell{.add = 10, .mul = 16, .div = 1, .merge = 2};
+inline constexpr FlopTally kUpdateSmokeOpsPerCell{.add = 2, .mul = 3};
 template <typename Real, int NV, int NF>
 inline void UpdatePass(const EulerChunk<Real>& c, int offset, int cells,
                        const EulerWork<Real, NV>& w, const Real (&flux)[NF][kWorkLen],

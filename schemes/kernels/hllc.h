@@ -37,7 +37,7 @@ struct HllcGas {
   Real shock_fac;  //!< (gamma + 1) / (2 gamma), Toro eq 10.69
 };
 
-inline const FlopTally kHllcCost{.add = 35, .mul = 30, .div = 8, .merge = 11, .sqrt = 4};
+inline constexpr FlopTally kHllcOps{.add = 35, .mul = 30, .div = 8, .merge = 11, .sqrt = 4};
 template <typename Real>
 inline HllcFlux<Real> SolveHllc(const HllcState<Real>& wl, const HllcState<Real>& wr,
                                 const HllcGas<Real>& g) {

@@ -11,9 +11,7 @@
 //! and the two-shock iteration below.
 #pragma once
 
-#include "kernels/eulerian_reconstruct.h"
-#include "kernels/eulerian_trace.h"
-#include "kernels/eulerian_update.h"
+#include "kernels/eulerian_passes.h"
 #include "kernels/kernel_math.h"
 #include "kernels/riemann_two_shock.h"
 
@@ -64,26 +62,24 @@ Real Lentis32Step(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real
   const TwoShockParams<Real> rp = MakeTwoShockParams(k.gamma, p_min, Real(kTolerance),
                                                      kMaxIterations);
   tally += kLentisSetupOps;
-  tally += kGuardCost;
+  tally += kGuardOps;
 
-  EulerWork<Real, kNV> w;
-  TraceStates<Real, kNV> t;
-  Real flux[kNV][kWorkLen];
-  struct {
-    Real p[kWorkLen], u[kWorkLen], w_l[kWorkLen], w_r[kWorkLen], csq_l[kWorkLen],
-        csq_r[kWorkLen];
-  } star;  // the star states of the interfaces, between the two loops of step 4
-  for (int offset = 0; offset < c.n; offset += kMaxPassCells) {
-    const int cells = c.n - offset < kMaxPassCells ? c.n - offset : kMaxPassCells;
-    // --- Steps 1 to 3: load, Courant number, parabolas, traced edge states ---
-    courant = TracedEdgeStates(c, offset, cells, k, rho_min, p_min, courant, w, t, tally);
-    // --- Step 4: two-shock Riemann problems at the interfaces (iterated one by one), then
-    // their states on the interfaces and the fluxes (a loop without iterations, which
-    // vectorises) ---
+  // Two-shock Riemann problems at the interfaces (iterated one by one), then their states on
+  // the interfaces and the fluxes (a loop without iterations, which vectorises). Inlined into
+  // the pass driver, where the fluxes and the traced states are its own arrays: called as a
+  // function the sampling loop would not vectorise, for the compiler could not rule out that
+  // the flux stores overwrite the traced states.
+  const auto two_shock_fluxes = [rp, g_gm1](const TraceStates<Real, kNV>& t, int cells,
+                                            Real (&flux)[kNV][kWorkLen], FlopTally& ops)
+      __attribute__((always_inline)) {
+    struct {
+      Real p[kWorkLen], u[kWorkLen], w_l[kWorkLen], w_r[kWorkLen], csq_l[kWorkLen],
+          csq_r[kWorkLen];
+    } star;  // the star states of the interfaces, between the two loops
     for (int i = kStencil - 1; i < cells + kStencil; ++i) {
       const GasState<Real> wl{t.tl[kVarRho][i], t.tl[kVarU][i], t.tl[kVarP][i]};
       const GasState<Real> wr{t.tr[kVarRho][i + 1], t.tr[kVarU][i + 1], t.tr[kVarP][i + 1]};
-      const TwoShockResult<Real> s = SolveTwoShock(wl, wr, rp, tally);
+      const TwoShockResult<Real> s = SolveTwoShock(wl, wr, rp, ops);
       star.p[i] = s.pstar;
       star.u[i] = s.ustar;
       star.w_l[i] = s.w_l;
@@ -106,14 +102,11 @@ Real Lentis32Step(const EulerChunk<Real>& c, const EulerConstants<Real>& k, Real
       LentisFaceFlux(face, s.ustar, t.tl[kVarVy][i], t.tr[kVarVy][i + 1], t.tl[kVarSmoke][i],
                      t.tr[kVarSmoke][i + 1], g_gm1, flux, i);
     }
-    // --- Step 5: conservative update ---
-    UpdatePass(c, offset, cells, w, flux, gm1, igm1, rho_min, p_min);
-    tally += kSampleTwoShockOps.Times(cells + 1);
-    tally += kLentisFaceFluxOps.Times(cells + 1);
-    tally += kUpdateCostPerCell.Times(cells);
-    tally += kUpdateSmokeCostPerCell.Times(cells);
-  }
-  return courant;
+    ops += kSampleTwoShockOps.Times(cells + 1);
+    ops += kLentisFaceFluxOps.Times(cells + 1);
+  };
+  return RunEulerPasses<Real, kNV>(c, k, rho_min, p_min, gm1, igm1, courant, tally,
+                                   two_shock_fluxes);
 }
 
 }  // namespace fluvane::kern

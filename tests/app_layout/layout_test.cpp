@@ -40,7 +40,7 @@ struct Row {
 
 #define M(member) #member, [](frmFluvane& f) -> QWidget* { return f.member; }
 
-// Transcribed from the window's layout description, control by control.
+// Every control's name, kind, position and size in twips, caption and tip, control by control.
 const Row kLayout[] = {
     // present cell and run parameters, left and top
     {M(txtNGridCells), Kind::Box, 120, 120, 1332, 372, " 501",

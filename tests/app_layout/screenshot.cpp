@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "frmFluvane.h"
+#include "scripted_dialogs.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

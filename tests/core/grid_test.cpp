@@ -84,12 +84,12 @@ TEST_F(WindowTest, AllocateArraysSizesTheArraysAndLaysOutTheGrid) {
 }
 
 TEST_F(WindowTest, StateSlotsRoundHalfToEvenAndNeverFallToZero) {
-  struct Case { int plots; double periods; int n_slots; };
+  struct Case { int plots; double periods; int state_slots; };
   const Case cases[] = {{1, 2.5, 2}, {1, 3.5, 4}, {400, 1.5, 600}, {1, 0.4, 1}, {0, 1.0, 1},
                         {-5, 2.0, 1}, {100000, 100000.0, frmFluvane::kMaxStateSlots}};
   const long long roomy = 1LL << 40;
   for (const Case& c : cases)
-    EXPECT_EQ(frmFluvane::StateSlotsFor(10, c.plots, c.periods, roomy), c.n_slots)
+    EXPECT_EQ(frmFluvane::StateSlotsFor(10, c.plots, c.periods, roomy), c.state_slots)
         << c.plots << " x " << c.periods;
   // The memory budget holds a large grid to fewer states, never below one.
   EXPECT_EQ(frmFluvane::StateSlotsFor(5001, 2000, 1.5, 1LL << 22), 837);

@@ -75,6 +75,25 @@ TEST_F(WindowTest, StoredInvariantsHaveZeroMeanOverTheRealCells) {
   EXPECT_NEAR(sm, 0, 1e-4);
 }
 
+// Two neighbours without impedance (zero pressures, as a set-up file may give) carry no pressure
+// term: the stored invariants stay finite and are those the sound-wave plots draw.
+TEST_F(WindowTest, StoredInvariantsLeaveOutEdgesWithoutImpedance) {
+  Fill(*w, {1, 1, 1, 1, 1, 1}, {1, 1, 0, 0, 2, 2}, {0, 0, 0.5, 0.7, 0, 0});
+  w->StoreState(0);
+  std::vector<double> r_plus, r_minus;
+  w->RiemannInvariants(r_plus, r_minus);
+  for (int i = 0; i <= 5; ++i) {
+    ASSERT_TRUE(std::isfinite(w->StoredRPlus(i)) && std::isfinite(w->StoredRMinus(i))) << i;
+    EXPECT_EQ(w->StoredRPlus(i), static_cast<float>(r_plus[i])) << i;
+    EXPECT_EQ(w->StoredRMinus(i), static_cast<float>(r_minus[i])) << i;
+  }
+  // Between cells 2 and 3 only the velocity jump counts: R+ and R- rise alike.
+  EXPECT_NEAR(r_plus[3] - r_plus[2], 0.2, 1e-12);
+  EXPECT_NEAR(r_minus[3] - r_minus[2], 0.2, 1e-12);
+  // Where one side has an impedance the pressure term stays: R+ and R- part there.
+  EXPECT_GT(std::fabs((r_plus[2] - r_plus[1]) - (r_minus[2] - r_minus[1])), 0.1);
+}
+
 TEST(Widening, OneValueOnOneRange) {
   struct Case { double v, lo, hi; bool clamp; double lo_out, hi_out; };
   const Case cases[] = {

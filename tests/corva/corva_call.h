@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chunk_data.h"
-#include "schemecall/entry_points.h"
-#include "schemecall/scheme_library.h"
+#include "engine/entry_points.h"
+#include "engine/library_loader.h"
 
 namespace fluvane::testing {
 
@@ -25,13 +25,15 @@ struct CorvaCallResult {
   bool inputs_unchanged = false;   // every input array and scalar as before the call
 };
 
-// One call of the library's entry point (out->courant is passed in as it is) (Real = double: CORVA64, float: CORVA32); the inputs
-// are converted to Real first. *why is set when the library cannot be had.
+// One call of the library's entry point (Real = double: CORVA64, float: CORVA32; out->courant
+// is passed in as it is); the inputs are converted to Real first. *why is set when the library
+// cannot be had.
 template <typename Real>
 bool CallCorva(SchemeLibraries& libs, const ChunkData& c, const CorvaConstants& k,
                CorvaCallResult<Real>* out, std::string* why) {
-  const Scheme scheme = sizeof(Real) == 8 ? Scheme::kCorva : Scheme::kCorva32;
-  const auto entry = reinterpret_cast<CorvaEntry<Real>>(libs.EntryPoint(scheme, why));
+  constexpr Scheme kScheme = sizeof(Real) == 8 ? Scheme::kCorva : Scheme::kCorva32;
+  LibraryStatus status;
+  const CorvaEntry<Real> entry = libs.Entry<kScheme>(&status, why);
   if (entry == nullptr) return false;
   const auto conv = [](const std::vector<double>& v) { return std::vector<Real>(v.begin(), v.end()); };
   const std::vector<Real> x = conv(c.x), smoke = conv(c.smoke);
@@ -46,10 +48,17 @@ bool CallCorva(SchemeLibraries& libs, const ChunkData& c, const CorvaConstants& 
   const Real aux_floor = Real(1e-8), p_floor = Real(k.p_floor), vx_zero = Real(1e-8);
   const Real difcon = Real(k.difcon), shkjmp = Real(k.shkjmp), wavhaf = Real(k.wavhaf);
   const std::int32_t n = c.n, nbdy = c.nbdy;
-  entry(x.data(), rho3.data(), p3.data(), vx3.data(), vy3.data(), zero3.data(), smoke.data(),
-        out->rho.data(), out->p.data(), out->vx.data(), out->vy.data(), zero_new.data(),
-        out->smoke.data(), &dt, &out->courant, &gamma, &rho_floor, &aux_floor, &p_floor,
-        &vx_zero, &difcon, &shkjmp, &wavhaf, &n, &nbdy, out->counts.data());
+  Invoke(entry, CorvaArgs<Real>{.X = x.data(), .Rho3D = rho3.data(), .P3D = p3.data(),
+                                .VX3D = vx3.data(), .VY3D = vy3.data(), .Zero3D = zero3.data(),
+                                .FSmoke = smoke.data(), .RhoNew = out->rho.data(),
+                                .PNew = out->p.data(), .VXNew = out->vx.data(),
+                                .VYNew = out->vy.data(), .ZeroNew = zero_new.data(),
+                                .FSmokeNew = out->smoke.data(), .DTime = &dt,
+                                .CourantOut = &out->courant, .Gamma = &gamma,
+                                .RhoFloor = &rho_floor, .AuxFloor = &aux_floor,
+                                .PFloor = &p_floor, .VXZero = &vx_zero, .difcon = &difcon,
+                                .shkjmp = &shkjmp, .wavhaf = &wavhaf, .VecLen = &n, .NBDY = &nbdy,
+                                .FlopCounts = out->counts.data()});
   out->inputs_unchanged =
       x == conv(c.x) && smoke == conv(c.smoke) && rho3 == conv(c.Block(c.rho)) &&
       p3 == conv(c.Block(c.p)) && vx3 == conv(c.Block(c.vx)) && vy3 == conv(c.Block(c.vy)) &&

@@ -14,8 +14,9 @@ namespace {
 
 class Sod : public ::testing::TestWithParam<Scheme> {};
 
-// At 200 cells the error is within the N = 400 figure for every library scaled by two
-// (first-order convergence at the jumps), and it falls by at least 1.7 from 100 to 200 cells.
+// At 200 cells the error is within twice the N = 400 figure every library meets on Test 1
+// (1.12e-3; first-order convergence at the jumps), and it falls by at least 1.7 from 100 to
+// 200 cells.
 TEST_P(Sod, ErrorSmallAndFallingWithResolution) {
   const Scheme scheme = GetParam();
   SKIP_UNLESS_BUILT(scheme);

@@ -9,6 +9,7 @@
 
 #include "dialogs.h"
 #include "platform/app_instance.h"
+#include "scripted_dialogs.h"
 
 namespace fluvane {
 namespace {

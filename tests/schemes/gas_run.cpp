@@ -1,5 +1,5 @@
 //! \file gas_run.cpp
-//! \brief Implements the test problems' set-up and the main-loop stepping for scheme tests.
+//! \brief Implements the test problems' set-up and the runs to a stop time for scheme tests.
 #include "gas_run.h"
 
 #include <algorithm>
@@ -106,7 +106,8 @@ void SetUpSimpleWave(GasGrid& g, double a, int n) {
 
 namespace {
 
-// Checks an accepted attempt's results; names the first bad value.
+// Checks a step's results; names the first value that is not finite or, for density and
+// pressure, not positive.
 bool ResultsSound(const GasGrid& g, std::string* where) {
   for (int i = 1; i <= g.N; ++i) {
     const double v[5] = {g.RhoNew(i), g.PNew(i), g.VXNew(i), g.VYNew(i), g.FSmokeNew(i)};
@@ -122,77 +123,58 @@ bool ResultsSound(const GasGrid& g, std::string* where) {
   return true;
 }
 
-void CopyBackWithFloors(GasGrid& g) {
-  for (int i = 1; i <= g.N; ++i) {
-    g.Rho(i) = std::max(g.RhoNew(i), g.RhoFloor);
-    g.P(i) = std::max(g.PNew(i), g.PFloor);
-    g.VX(i) = std::fabs(g.VXNew(i)) < g.VXZero ? 0.0 : g.VXNew(i);
-    g.VY(i) = std::fabs(g.VYNew(i)) < g.VXZero ? 0.0 : g.VYNew(i);
-    g.FSmoke(i) = g.FSmokeNew(i);
+std::string Failure(const StepOutcome& step, const GasGrid& g) {
+  const std::string at = " at t=" + std::to_string(g.Time);
+  switch (step.status) {
+    case StepStatus::kTaken:
+      return {};
+    case StepStatus::kCallFailed:
+      return step.call.message;
+    case StepStatus::kCourantNotFinite:
+      return "Courant number not finite" + at;
+    case StepStatus::kCourantStaysHigh:
+      return "Courant number stayed at or above 1" + at;
+    case StepStatus::kResultsNotFinite:
+      return "results not finite" + at;
   }
+  return "unknown step status";
 }
 
 }  // namespace
 
-namespace {
-
-// One attempt with time step dt: CourantOut = 0, ghost fill, the library call.
-bool Attempt(GasGrid& g, SchemeCaller& caller, const std::string& scheme, double dt,
-             std::string* why) {
-  g.CourantOut = 0.0;
-  FillGhostCells(g.N, g.NBDY, g.MnBdry, g.MxBdry, g.X, g.Rho, g.P, g.VX, g.VY, g.FSmoke);
-  SchemeConstants constants = g.Constants();
-  constants.DTime = dt;
-  SchemeResults results = g.Results();
-  const SchemeCallResult r = caller.Call(scheme, false, g.Grid(), constants, results);
-  if (!r.ok()) {
-    *why = r.message;
-    return false;
-  }
-  if (!std::isfinite(g.CourantOut)) {
-    *why = "Courant number not finite at t=" + std::to_string(g.Time);
-    return false;
-  }
-  return true;
+StepState GasGrid::State() {
+  return {N,      NBDY, MnBdry, MxBdry,    X,         Rho,   P,     VX,         VY,        FSmoke,
+          RhoNew, PNew, VXNew,  VYNew,     FSmokeNew, Time,  DTime, CourantOut, FlopCounts};
 }
 
-}  // namespace
+StepRules GasGrid::Rules() const {
+  return {Gamma, RhoFloor, AuxFloor, PFloor, VXZero, difcon, shkjmp, wavhaf, CourantNumber};
+}
 
 RunReport RunTo(GasGrid& g, SchemeCaller& caller, const std::string& scheme, double TStop) {
-  constexpr int kMaxAttempts = 200;  // per step; a sound library needs one or two
   constexpr int kMaxSteps = 2000000;
+  StepRules rules = g.Rules();
+  rules.MaxAttempts = 200;  // per step; a sound library needs one or two
+  rules.LandOn = TStop;
+  StepState state = g.State();
   RunReport report;
   while (g.Time < TStop) {
     if (report.steps >= kMaxSteps) {
       report.failure = "too many steps";
       return report;
     }
-    bool last = false;
-    double dt = 0.0;
-    for (int attempt = 1;; ++attempt) {
-      last = g.DTime >= TStop - g.Time;
-      dt = last ? TStop - g.Time : g.DTime;
-      if (!Attempt(g, caller, scheme, dt, &report.failure)) return report;
-      if (g.CourantOut < 1.0) break;
-      if (attempt >= kMaxAttempts) {
-        report.failure = "Courant number stayed at or above 1 at t=" + std::to_string(g.Time);
-        return report;
-      }
-      ++report.retries;
-      g.DTime = 0.9 * g.DTime;
-    }
-    if (report.finite_positive && !ResultsSound(g, &report.first_bad)) {
+    const StepOutcome step = AdvanceOneStep(caller, scheme, rules, state);
+    report.retries += step.attempts - 1;
+    const bool results_written = step.status == StepStatus::kTaken ||
+                                 step.status == StepStatus::kResultsNotFinite;
+    if (report.finite_positive && results_written && !ResultsSound(g, &report.first_bad)) {
       report.finite_positive = false;
     }
-    CopyBackWithFloors(g);
-    g.Time = last ? TStop : g.Time + dt;
-    ++report.steps;
-    const double C = g.CourantOut;
-    if (C < 0.9 * g.CourantNumber) {
-      g.DTime = 1.025 * g.DTime;
-    } else if (C > g.CourantNumber) {
-      g.DTime = (g.CourantNumber / C) * g.DTime;
+    if (!step.taken()) {
+      report.failure = Failure(step, g);
+      return report;
     }
+    ++report.steps;
   }
   report.reached = true;
   return report;

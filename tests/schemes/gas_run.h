@@ -1,8 +1,7 @@
 //! \file gas_run.h
-//! \brief The window's state and main-loop stepping, reduced to what a scheme test needs: the
-//! two-state test problems and the sound wave set up on a grid, and a run to a stop time
-//! through SchemeCaller with the window's ghost fill, Courant retry, floors and time-step
-//! control.
+//! \brief The window's state, reduced to what a scheme test needs: the two-state test problems
+//! and the sound wave set up on a grid, and a run to a stop time through the engine's own
+//! step (AdvanceOneStep), as the window's main loop takes it.
 #pragma once
 
 #include <array>
@@ -10,7 +9,8 @@
 #include <vector>
 
 #include "bounded_array.h"
-#include "schemecall/scheme_call.h"
+#include "engine/scheme_call.h"
+#include "engine/step.h"
 
 namespace fluvane::testing {
 
@@ -43,6 +43,8 @@ struct GasGrid {
   SchemeGrid Grid() const;
   SchemeConstants Constants() const;
   SchemeResults Results();
+  StepState State();
+  StepRules Rules() const;
   // The window's first time step: 0.1 x CourantNumber x the smallest cell-crossing time.
   void SetInitialDTime();
 };
@@ -66,10 +68,9 @@ struct RunReport {
   std::string first_bad;        // where that first failed
 };
 
-// Steps the grid as the main loop does up to exactly TStop (the last step is shortened to
-// land on it): ghost fill, library call, retry with 0.9 DTime while CourantOut >= 1, copy back
-// with the floors, then DTime grows by 1.025 when CourantOut < 0.9 CourantNumber and shrinks
-// by CourantNumber / CourantOut when it is above CourantNumber.
+// Steps the grid with AdvanceOneStep up to exactly TStop: the last step is shortened to land on
+// it, DTime has no cap, and a step may take up to 200 attempts. Every step's results are
+// checked for finite values and positive density and pressure.
 RunReport RunTo(GasGrid& g, SchemeCaller& caller, const std::string& scheme, double TStop);
 
 // (1/N) sum |Rho(i) - reference(i)| over cells 1..N.

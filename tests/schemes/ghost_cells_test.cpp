@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "schemecall/ghost_cells.h"
+#include "engine/ghost_cells.h"
 
 namespace fluvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "schemecall/scheme_library.h"
-#include "schemecall/scheme_table.h"
+#include "engine/library_loader.h"
+#include "engine/scheme_table.h"
 
 namespace fluvane {
 

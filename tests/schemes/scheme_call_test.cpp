@@ -13,7 +13,7 @@
 
 #include "gas_run.h"
 #include "probe/probe_scheme.h"
-#include "schemecall/scheme_call.h"
+#include "engine/scheme_call.h"
 
 namespace fluvane {
 namespace {

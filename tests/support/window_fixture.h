@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "fixed_clock.h"
 #include "frmFluvane.h"
+#include "scripted_dialogs.h"
 
 namespace fluvane::testing {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frmFluvane.h"
+#include "support/scripted_dialogs.h"
 
 namespace fluvane::testing {
 

@@ -1,6 +1,6 @@
 //! \file ghost_cells.cpp
 //! \brief Implements the ghost-cell fill by boundary type.
-#include "schemecall/ghost_cells.h"
+#include "engine/ghost_cells.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 //! \file scheme_call.cpp
-//! \brief Implements one step attempt through a scheme library (CallSchemeLibrary's work).
-#include "schemecall/scheme_call.h"
+//! \brief Implements one step attempt through a scheme library.
+#include "engine/scheme_call.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "schemecall/entry_points.h"
-#include "schemecall/scheme_library.h"
-#include "schemecall/single_copies.h"
+#include "engine/entry_points.h"
+#include "engine/library_loader.h"
+#include "engine/single_copies.h"
 
 namespace fluvane {
 namespace {
@@ -19,12 +19,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kPencils = 25;      // 5 x 5 identical pencils
 constexpr int kMiddlePencil = 12;  // pencil (j = 0, k = 0)
-
-// New bounds only when they change: the contents are about to be overwritten anyway.
-template <typename T>
-void Reshape(BoundedArray<T>& a, int lo, int hi) {
-  if (a.Lo() != lo || a.Hi() != hi || a.Empty()) a.Resize(lo, hi);
-}
 
 // to(first..first+n-1) = from(first..), converting the element type.
 template <typename To, typename From>
@@ -117,6 +111,13 @@ bool GridCovered(const SchemeGrid& g, const SchemeResults& r) {
   return true;
 }
 
+// The typed entry point of the single-precision library being called; exactly one is set.
+struct SingleEntry {
+  Corva32Entry corva32 = nullptr;
+  Lentis32Entry lentis32 = nullptr;
+  BrevisEntry brevis = nullptr;
+};
+
 // Scalars handed over, by name, for the range checks.
 struct NamedScalar {
   const char* name;
@@ -132,9 +133,9 @@ struct SchemeCaller::Work {
   ChunkArrays<float> singles;
   SingleGrid grid;
 
-  SchemeCallResult CallCorva(void* entry, int NRepeat, bool metering, const SchemeGrid& g,
-                             const SchemeConstants& k, SchemeResults& r);
-  SchemeCallResult CallSingle(Scheme scheme, void* entry, int NRepeat, bool metering,
+  SchemeCallResult CallCorva(Corva64Entry entry, int NRepeat, bool metering,
+                             const SchemeGrid& g, const SchemeConstants& k, SchemeResults& r);
+  SchemeCallResult CallSingle(Scheme scheme, SingleEntry entry, int NRepeat, bool metering,
                               const SchemeGrid& g, const SchemeConstants& k, SchemeResults& r);
   bool CopyGrid(const SchemeGrid& g, int hi, std::string* why);
 };
@@ -162,25 +163,48 @@ SchemeCallResult SchemeCaller::Call(std::string_view SchemeName, bool metering,
                    " cells with their ghost cells; no step was taken.";
     return fail;
   }
+  const int NRepeat = RepeatCount(metering, grid.NGridCells);
+  SchemeLibraries& libraries = work_->libraries;
+  LibraryStatus loaded = LibraryStatus::kLoaded;
   std::string why;
-  void* entry = work_->libraries.EntryPoint(*scheme, &why);
-  if (entry == nullptr) {
-    fail.status = why.find("no entry point") != std::string::npos
+  SchemeCallResult result;
+  switch (*scheme) {
+    case Scheme::kCorva:
+      if (const auto entry = libraries.Entry<Scheme::kCorva>(&loaded, &why)) {
+        result = work_->CallCorva(entry, NRepeat, metering, grid, constants, results);
+      }
+      break;
+    case Scheme::kCorva32:
+      if (const auto entry = libraries.Entry<Scheme::kCorva32>(&loaded, &why)) {
+        result = work_->CallSingle(*scheme, {.corva32 = entry}, NRepeat, metering, grid,
+                                   constants, results);
+      }
+      break;
+    case Scheme::kLentis32:
+      if (const auto entry = libraries.Entry<Scheme::kLentis32>(&loaded, &why)) {
+        result = work_->CallSingle(*scheme, {.lentis32 = entry}, NRepeat, metering, grid,
+                                   constants, results);
+      }
+      break;
+    case Scheme::kBrevis:
+      if (const auto entry = libraries.Entry<Scheme::kBrevis>(&loaded, &why)) {
+        result = work_->CallSingle(*scheme, {.brevis = entry}, NRepeat, metering, grid,
+                                   constants, results);
+      }
+      break;
+  }
+  if (loaded != LibraryStatus::kLoaded) {
+    fail.status = loaded == LibraryStatus::kEntryPointMissing
                       ? SchemeCallStatus::kEntryPointMissing
                       : SchemeCallStatus::kLibraryNotLoadable;
     fail.message = prefix + why + "; no step was taken.";
     return fail;
   }
-  const int NRepeat = RepeatCount(metering, grid.NGridCells);
-  SchemeCallResult result =
-      *scheme == Scheme::kCorva
-          ? work_->CallCorva(entry, NRepeat, metering, grid, constants, results)
-          : work_->CallSingle(*scheme, entry, NRepeat, metering, grid, constants, results);
   if (!result.ok()) result.message = prefix + result.message + "; no step was taken.";
   return result;
 }
 
-SchemeCallResult SchemeCaller::Work::CallCorva(void* entry, int NRepeat, bool metering,
+SchemeCallResult SchemeCaller::Work::CallCorva(Corva64Entry entry, int NRepeat, bool metering,
                                                const SchemeGrid& g, const SchemeConstants& k,
                                                SchemeResults& r) {
   SchemeCallResult result;
@@ -212,7 +236,6 @@ SchemeCallResult SchemeCaller::Work::CallCorva(void* entry, int NRepeat, bool me
   }
 
   const ChunkPlan plan = PlanChunks(Scheme::kCorva, N);
-  const auto corva = reinterpret_cast<Corva64Entry>(entry);
   const double DTime = k.DTime, Gamma = k.Gamma, RhoFloor = k.RhoFloor, AuxFloor = k.AuxFloor;
   const double PFloor = k.PFloor, VXZero = k.VXZero, difcon = k.difcon, shkjmp = k.shkjmp;
   const double wavhaf = k.wavhaf;
@@ -220,7 +243,7 @@ SchemeCallResult SchemeCaller::Work::CallCorva(void* entry, int NRepeat, bool me
   r.FlopCounts.fill(0);
   constexpr auto kAll = ChunkArrays<double>::Pencils::kAll;
   doubles.Size(plan.VecLen, NBDY, kAll);
-  Reshape(doubles.ZeroNew, 1 - NBDY, plan.CoveredCells() + NBDY + 1);
+  doubles.ZeroNew.Reshape(1 - NBDY, plan.CoveredCells() + NBDY + 1);
 
   const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
   for (int c = 1; c <= plan.NChunks; ++c) {
@@ -234,12 +257,32 @@ SchemeCallResult SchemeCaller::Work::CallCorva(void* entry, int NRepeat, bool me
     doubles.FillPencils(doubles.VY3D, g.VY.At(first));
     ChunkArrays<double>& w = doubles;
     for (int rep = 0; rep < NRepeat; ++rep) {
-      corva(g.X.At(first), w.Rho3D.data(), w.P3D.data(), w.VX3D.data(), w.VY3D.data(),
-            w.Zero3D.data(), g.FSmoke.At(first), w.RhoNewChunk.At(1 - NBDY),
-            w.PNewChunk.At(1 - NBDY), w.VXNewChunk.At(1 - NBDY), w.VYNewChunk.At(1 - NBDY),
-            w.ZeroNew.At(first), w.FSmokeNewChunk.At(1 - NBDY), &DTime, &r.CourantOut, &Gamma,
-            &RhoFloor, &AuxFloor, &PFloor, &VXZero, &difcon, &shkjmp, &wavhaf, &VecLen, &nbdy,
-            r.FlopCounts.data());
+      Invoke(entry, CorvaArgs<double>{.X = g.X.At(first),
+                                      .Rho3D = w.Rho3D.data(),
+                                      .P3D = w.P3D.data(),
+                                      .VX3D = w.VX3D.data(),
+                                      .VY3D = w.VY3D.data(),
+                                      .Zero3D = w.Zero3D.data(),
+                                      .FSmoke = g.FSmoke.At(first),
+                                      .RhoNew = w.RhoNewChunk.At(1 - NBDY),
+                                      .PNew = w.PNewChunk.At(1 - NBDY),
+                                      .VXNew = w.VXNewChunk.At(1 - NBDY),
+                                      .VYNew = w.VYNewChunk.At(1 - NBDY),
+                                      .ZeroNew = w.ZeroNew.At(first),
+                                      .FSmokeNew = w.FSmokeNewChunk.At(1 - NBDY),
+                                      .DTime = &DTime,
+                                      .CourantOut = &r.CourantOut,
+                                      .Gamma = &Gamma,
+                                      .RhoFloor = &RhoFloor,
+                                      .AuxFloor = &AuxFloor,
+                                      .PFloor = &PFloor,
+                                      .VXZero = &VXZero,
+                                      .difcon = &difcon,
+                                      .shkjmp = &shkjmp,
+                                      .wavhaf = &wavhaf,
+                                      .VecLen = &VecLen,
+                                      .NBDY = &nbdy,
+                                      .FlopCounts = r.FlopCounts.data()});
     }
     w.Gather(r.RhoNew, r.PNew, r.VXNew, r.VYNew, r.FSmokeNew, CO);
   }
@@ -255,7 +298,7 @@ bool SchemeCaller::Work::CopyGrid(const SchemeGrid& g, int hi, std::string* why)
   const BoundedArray<double>* src[6] = {&g.X, &g.Rho, &g.P, &g.VX, &g.VY, &g.FSmoke};
   BoundedArray<float>* dst[6] = {&grid.X, &grid.Rho, &grid.P, &grid.VX, &grid.VY, &grid.FSmoke};
   for (int a = 0; a < 6; ++a) {
-    Reshape(*dst[a], lo, hi);
+    dst[a]->Reshape(lo, hi);
     if (!CopyToSingle(*src[a], *dst[a], lo, last, kNames[a], a == 0 ? "edge" : "cell", why)) {
       return false;
     }
@@ -264,7 +307,7 @@ bool SchemeCaller::Work::CopyGrid(const SchemeGrid& g, int hi, std::string* why)
   return true;
 }
 
-SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int NRepeat,
+SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, SingleEntry entry, int NRepeat,
                                                 bool metering, const SchemeGrid& g,
                                                 const SchemeConstants& k, SchemeResults& r) {
   SchemeCallResult result;
@@ -299,7 +342,7 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int 
   }
   for (BoundedArray<float>* a :
        {&grid.RhoNew, &grid.PNew, &grid.VXNew, &grid.VYNew, &grid.FSmokeNew}) {
-    Reshape(*a, 1, plan.CoveredCells());
+    a->Reshape(1, plan.CoveredCells());
   }
   float& CourantSingle = single[1];
   r.FlopCounts.fill(0);
@@ -308,7 +351,7 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int 
                          : scheme == Scheme::kBrevis ? Pencils::kMiddleZero
                                                      : Pencils::kNone;
   singles.Size(plan.VecLen, NBDY, layout);
-  Reshape(singles.ZeroNew, 1 - NBDY, hi);
+  singles.ZeroNew.Reshape(1 - NBDY, hi);
 
   const Clock::time_point start = metering ? Clock::now() : Clock::time_point{};
   for (int c = 1; c <= plan.NChunks; ++c) {
@@ -325,35 +368,104 @@ SchemeCallResult SchemeCaller::Work::CallSingle(Scheme scheme, void* entry, int 
     }
     const std::int32_t nbdy = NBDY;
     const float* X = grid.X.At(first);
-    float* out[5] = {w.RhoNewChunk.At(1 - NBDY), w.PNewChunk.At(1 - NBDY),
-                     w.VXNewChunk.At(1 - NBDY), w.VYNewChunk.At(1 - NBDY),
-                     w.FSmokeNewChunk.At(1 - NBDY)};
+    float* RhoNew = w.RhoNewChunk.At(1 - NBDY);
+    float* PNew = w.PNewChunk.At(1 - NBDY);
+    float* VXNew = w.VXNewChunk.At(1 - NBDY);
+    float* VYNew = w.VYNewChunk.At(1 - NBDY);
+    float* FSmokeNew = w.FSmokeNewChunk.At(1 - NBDY);
     float* ZeroNew = w.ZeroNew.At(first);
-    const float* s = single;
+    // The scalars in single precision, in the order of the scalars table above.
+    const float& DTime = single[0];
+    const float& Gamma = single[2];
+    const float& RhoFloor = single[3];
+    const float& AuxFloor = single[4];
+    const float& PFloor = single[5];
+    const float& VXZero = single[6];
     for (int rep = 0; rep < NRepeat; ++rep) {
-      if (scheme == Scheme::kCorva32) {
-        reinterpret_cast<Corva32Entry>(entry)(
-            X, w.Rho3D.data(), w.P3D.data(), w.VX3D.data(), w.VY3D.data(), w.Zero3D.data(),
-            grid.FSmoke.At(first), out[0], out[1], out[2], out[3], ZeroNew, out[4], &s[0],
-            &CourantSingle, &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], &s[8], &s[9], &VecLen,
-            &nbdy, r.FlopCounts.data());
-      } else if (scheme == Scheme::kLentis32) {
+      if (entry.corva32 != nullptr) {
+        Invoke(entry.corva32, CorvaArgs<float>{.X = X,
+                                               .Rho3D = w.Rho3D.data(),
+                                               .P3D = w.P3D.data(),
+                                               .VX3D = w.VX3D.data(),
+                                               .VY3D = w.VY3D.data(),
+                                               .Zero3D = w.Zero3D.data(),
+                                               .FSmoke = grid.FSmoke.At(first),
+                                               .RhoNew = RhoNew,
+                                               .PNew = PNew,
+                                               .VXNew = VXNew,
+                                               .VYNew = VYNew,
+                                               .ZeroNew = ZeroNew,
+                                               .FSmokeNew = FSmokeNew,
+                                               .DTime = &DTime,
+                                               .CourantOut = &CourantSingle,
+                                               .Gamma = &Gamma,
+                                               .RhoFloor = &RhoFloor,
+                                               .AuxFloor = &AuxFloor,
+                                               .PFloor = &PFloor,
+                                               .VXZero = &VXZero,
+                                               .difcon = &single[7],
+                                               .shkjmp = &single[8],
+                                               .wavhaf = &single[9],
+                                               .VecLen = &VecLen,
+                                               .NBDY = &nbdy,
+                                               .FlopCounts = r.FlopCounts.data()});
+      } else if (entry.lentis32 != nullptr) {
+        // Lentis32 takes the y velocity twice.
         const float* VY = grid.VY.At(first);
-        reinterpret_cast<Lentis32Entry>(entry)(
-            X, grid.Rho.At(first), grid.P.At(first), grid.VX.At(first), VY, VY,
-            grid.FSmoke.At(first), out[0], out[1], out[2], out[3], ZeroNew, out[4], &s[0],
-            &CourantSingle, &s[2], &s[3], &s[4], &s[5], &s[6], &VecLen, &nbdy,
-            r.FlopCounts.data());
+        Invoke(entry.lentis32, Lentis32Args{.X = X,
+                                            .Rho = grid.Rho.At(first),
+                                            .P = grid.P.At(first),
+                                            .VX = grid.VX.At(first),
+                                            .VY = VY,
+                                            .VY2 = VY,
+                                            .FSmoke = grid.FSmoke.At(first),
+                                            .RhoNew = RhoNew,
+                                            .PNew = PNew,
+                                            .VXNew = VXNew,
+                                            .VYNew = VYNew,
+                                            .ZeroNew = ZeroNew,
+                                            .FSmokeNew = FSmokeNew,
+                                            .DTime = &DTime,
+                                            .CourantOut = &CourantSingle,
+                                            .Gamma = &Gamma,
+                                            .RhoFloor = &RhoFloor,
+                                            .AuxFloor = &AuxFloor,
+                                            .PFloor = &PFloor,
+                                            .VXZero = &VXZero,
+                                            .VecLen = &VecLen,
+                                            .NBDY = &nbdy,
+                                            .FlopCounts = r.FlopCounts.data()});
       } else {
+        // Brevis takes each variable's one row several times over, and the middle pencil of
+        // the zero block for each of its seven zero arguments.
         const float* R = grid.Rho.At(first);
         const float* P = grid.P.At(first);
         const float* U = grid.VX.At(first);
         const float* V = grid.VY.At(first);
         const float* Z = w.MiddleZeroPencil();
-        reinterpret_cast<BrevisEntry>(entry)(
-            X, R, R, R, R, R, P, P, P, P, P, U, U, U, U, U, V, V, V, V, V, V, V, Z, Z, Z, Z, Z,
-            Z, Z, out[0], out[1], out[2], out[3], ZeroNew, &s[0], &CourantSingle, &s[2], &s[3],
-            &s[4], &s[5], &s[6], &VecLen, &nbdy, r.FlopCounts.data());
+        Invoke(entry.brevis, BrevisArgs{.X = X,
+                                        .Rho = R, .Rho2 = R, .Rho3 = R, .Rho4 = R, .Rho5 = R,
+                                        .P = P, .P2 = P, .P3 = P, .P4 = P, .P5 = P,
+                                        .VX = U, .VX2 = U, .VX3 = U, .VX4 = U, .VX5 = U,
+                                        .VY = V, .VY2 = V, .VY3 = V, .VY4 = V, .VY5 = V,
+                                        .VY6 = V, .VY7 = V,
+                                        .Zero1 = Z, .Zero2 = Z, .Zero3 = Z, .Zero4 = Z,
+                                        .Zero5 = Z, .Zero6 = Z, .Zero7 = Z,
+                                        .RhoNew = RhoNew,
+                                        .PNew = PNew,
+                                        .VXNew = VXNew,
+                                        .VYNew = VYNew,
+                                        .ZeroNew = ZeroNew,
+                                        .DTime = &DTime,
+                                        .CourantOut = &CourantSingle,
+                                        .Gamma = &Gamma,
+                                        .RhoFloor = &RhoFloor,
+                                        .AuxFloor = &AuxFloor,
+                                        .PFloor = &PFloor,
+                                        .VXZero = &VXZero,
+                                        .VecLen = &VecLen,
+                                        .NBDY = &nbdy,
+                                        .FlopCounts = r.FlopCounts.data()});
       }
     }
     w.Gather(grid.RhoNew, grid.PNew, grid.VXNew, grid.VYNew, grid.FSmokeNew, CO);

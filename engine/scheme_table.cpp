@@ -1,6 +1,6 @@
 //! \file scheme_table.cpp
 //! \brief Implements the scheme table, the choice by name and the chunk plan.
-#include "schemecall/scheme_table.h"
+#include "engine/scheme_table.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-// Implements the window's side of a step attempt: the ghost cells, the call of the chosen
-// scheme library, and the Mflop/s meter.
+// Implements the window's side of a step attempt: the ghost cells of the live cells and the
+// Mflop/s meter, which the step updates after every library call.
 #include <cmath>
 
 #include "frmFluvane.h"
@@ -9,17 +9,6 @@ namespace fluvane {
 
 void frmFluvane::FillGhostCells() {
   fluvane::FillGhostCells(NGridCells, NBDY, MnBdry, MxBdry, X, Rho, P, VX, VY, FSmoke);
-}
-
-void frmFluvane::CallSchemeLibrary() {
-  FlopCounts.fill(0);
-  const SchemeGrid grid{NGridCells, NBDY, X, Rho, P, VX, VY, FSmoke};
-  const SchemeConstants constants{DTime, Gamma, RhoFloor, AuxFloor, PFloor,
-                                  VXZero, difcon, shkjmp, wavhaf};
-  SchemeResults results{RhoNew, PNew, VXNew, VYNew, FSmokeNew, CourantOut, FlopCounts};
-  LastSchemeCall = scheme_caller_->Call(SchemeName.toStdString(), MflopMetering != 0, grid,
-                                        constants, results);
-  if (LastSchemeCall.ok()) UpdateMflopMeter();
 }
 
 void frmFluvane::UpdateMflopMeter() {

@@ -3,7 +3,7 @@
 //!
 //! The loops run over plain pointers and only note whether some value failed, so that they
 //! vectorise; the slow search for the first bad value happens only when one did.
-#include "schemecall/single_copies.h"
+#include "engine/single_copies.h"
 
 #include <algorithm>
 #include <cfloat>

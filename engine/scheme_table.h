@@ -25,7 +25,7 @@ const SchemeInfo& InfoOf(Scheme scheme);
 // exactly (letter case and blanks included); anything else selects none.
 std::optional<Scheme> SchemeFromName(std::string_view name);
 
-// How CallSchemeLibrary cuts N cells into chunks for one scheme. Chunks are as equal as the
+// How a scheme call cuts N cells into chunks for one scheme. Chunks are as equal as the
 // largest chunk allows: NChunks = ceil(N / max_chunk), VecLen = ceil(N / NChunks). Chunk k
 // (1..NChunks) starts after Offset(k) cells; it has VecLen cells, except that a scheme that
 // shortens its last chunk stops that one at N. Lentis32 keeps every chunk at VecLen, so its

@@ -1,6 +1,6 @@
-//! \file scheme_library.cpp
+//! \file library_loader.cpp
 //! \brief Implements loading the scheme libraries by file name with dlopen.
-#include "schemecall/scheme_library.h"
+#include "engine/library_loader.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -28,8 +28,9 @@ SchemeLibraries::~SchemeLibraries() {
   }
 }
 
-void* SchemeLibraries::EntryPoint(Scheme scheme, std::string* why) {
+void* SchemeLibraries::Symbol(Scheme scheme, LibraryStatus* status, std::string* why) {
   Slot& slot = slots_[static_cast<int>(scheme)];
+  *status = LibraryStatus::kLoaded;
   if (slot.entry != nullptr) return slot.entry;
   const SchemeInfo& info = InfoOf(scheme);
   const std::string file = std::string(info.library);
@@ -38,6 +39,7 @@ void* SchemeLibraries::EntryPoint(Scheme scheme, std::string* why) {
     slot.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (slot.handle == nullptr) {
       const char* err = dlerror();
+      *status = LibraryStatus::kNotLoadable;
       *why = "the library " + file + " could not be loaded: " +
              (err != nullptr ? err : "unknown reason");
       return nullptr;
@@ -46,6 +48,7 @@ void* SchemeLibraries::EntryPoint(Scheme scheme, std::string* why) {
   dlerror();
   slot.entry = dlsym(slot.handle, std::string(info.entry_point).c_str());
   if (slot.entry == nullptr) {
+    *status = LibraryStatus::kEntryPointMissing;
     *why = "the library " + file + " has no entry point " + std::string(info.entry_point);
     return nullptr;
   }

@@ -2,9 +2,9 @@
 //! \brief One step attempt through a scheme library: choice by name, chunks, pencils,
 //! single-precision copies, gathering, and the elapsed time for the Mflop/s meter.
 //!
-//! The window's CallSchemeLibrary hands its arrays to SchemeCaller::Call after filling the
-//! ghost cells (FillGhostCells); its member FillGhostCells calls the free function of the same
-//! name. The caller keeps its work arrays between attempts: they are sized once and only grow.
+//! Every attempt of a time step (AdvanceOneStep, step.h) hands the live arrays to
+//! SchemeCaller::Call after filling the ghost cells (FillGhostCells). The caller keeps its work
+//! arrays between attempts: they are sized once and only grow.
 #pragma once
 
 #include <array>
@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "bounded_array.h"
-#include "schemecall/ghost_cells.h"
-#include "schemecall/scheme_table.h"
+#include "engine/ghost_cells.h"
+#include "engine/scheme_table.h"
 
 namespace fluvane {
 
