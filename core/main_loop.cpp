@@ -56,7 +56,7 @@ bool frmFluvane::TakeOneStep() {
   StepState state{NGridCells, NBDY,   MnBdry,    MxBdry,     X,          Rho,        P,
                   VX,         VY,     FSmoke,    RhoNew,     PNew,       VXNew,      VYNew,
                   FSmokeNew,  Time,   DTime,     CourantOut, FlopCounts};
-  StepRules rules{Gamma, RhoFloor, AuxFloor, PFloor, VXZero, difcon, shkjmp, wavhaf,
+  StepRules rules{{Gamma, RhoFloor, AuxFloor, PFloor, VXZero, difcon, shkjmp, wavhaf},
                   CourantNumber};
   rules.MaxDTime = DTPlot;
   rules.MaxAttempts = kMaxCourantAttempts;

@@ -33,9 +33,8 @@ struct SchemeGrid {
   const BoundedArray<double>& FSmoke;
 };
 
-// The scalars handed to the library (as single copies for the 32-bit schemes).
-struct SchemeConstants {
-  double DTime;
+// The gas and scheme constants that every library call receives.
+struct GasConstants {
   double Gamma;
   double RhoFloor;
   double AuxFloor;
@@ -44,6 +43,12 @@ struct SchemeConstants {
   double difcon;
   double shkjmp;
   double wavhaf;
+};
+
+// The scalars handed to the library for one call (as single copies for the 32-bit schemes):
+// the constants and the time step of the attempt.
+struct SchemeConstants : GasConstants {
+  double DTime;
 };
 
 // Where an attempt's results go: cells 1..N of the five arrays, the Courant number (the window

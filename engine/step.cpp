@@ -22,8 +22,7 @@ SchemeCallResult CallSchemeLibrary(SchemeCaller& caller, std::string_view Scheme
                                    const StepRules& k, StepState& s, double dt) {
   s.FlopCounts.fill(0);
   const SchemeGrid grid{s.NGridCells, s.NBDY, s.X, s.Rho, s.P, s.VX, s.VY, s.FSmoke};
-  const SchemeConstants constants{dt,       k.Gamma,  k.RhoFloor, k.AuxFloor, k.PFloor,
-                                  k.VXZero, k.difcon, k.shkjmp,   k.wavhaf};
+  const SchemeConstants constants{k, dt};
   SchemeResults results{s.RhoNew, s.PNew, s.VXNew, s.VYNew, s.FSmokeNew, s.CourantOut,
                         s.FlopCounts};
   return caller.Call(SchemeName, k.metering, grid, constants, results);

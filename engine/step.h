@@ -42,15 +42,7 @@ struct StepState {
 
 // What a step is to do: the gas and scheme constants, the target Courant number and the
 // limits that differ between the window and the test runs.
-struct StepRules {
-  double Gamma;
-  double RhoFloor;
-  double AuxFloor;
-  double PFloor;
-  double VXZero;
-  double difcon;
-  double shkjmp;
-  double wavhaf;
+struct StepRules : GasConstants {
   double CourantNumber;
   // DTime never grows past this (the window: the plot interval).
   double MaxDTime = std::numeric_limits<double>::infinity();

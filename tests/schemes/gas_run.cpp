@@ -37,8 +37,12 @@ std::vector<double> GasGrid::Edges() const {
 
 SchemeGrid GasGrid::Grid() const { return {N, NBDY, X, Rho, P, VX, VY, FSmoke}; }
 
+GasConstants GasGrid::Gas() const {
+  return {Gamma, RhoFloor, AuxFloor, PFloor, VXZero, difcon, shkjmp, wavhaf};
+}
+
 SchemeConstants GasGrid::Constants() const {
-  return {DTime, Gamma, RhoFloor, AuxFloor, PFloor, VXZero, difcon, shkjmp, wavhaf};
+  return {Gas(), DTime};
 }
 
 SchemeResults GasGrid::Results() {
@@ -148,7 +152,7 @@ StepState GasGrid::State() {
 }
 
 StepRules GasGrid::Rules() const {
-  return {Gamma, RhoFloor, AuxFloor, PFloor, VXZero, difcon, shkjmp, wavhaf, CourantNumber};
+  return {Gas(), CourantNumber};
 }
 
 RunReport RunTo(GasGrid& g, SchemeCaller& caller, const std::string& scheme, double TStop) {

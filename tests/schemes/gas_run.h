@@ -41,6 +41,7 @@ struct GasGrid {
 
   std::vector<double> Edges() const;  // X(1) .. X(N+1)
   SchemeGrid Grid() const;
+  GasConstants Gas() const;
   SchemeConstants Constants() const;
   SchemeResults Results();
   StepState State();
