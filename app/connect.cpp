@@ -2,8 +2,9 @@
 //
 // A text box's change handler runs on textChanged, which Qt emits only when the text differs,
 // synchronously inside the write; a scroll bar's runs on valueChanged, which also covers the
-// thumb being dragged (tracking is on), so no separate scroll handler is needed. Boxes that
-// only display (the limit boxes and the time box) have no handler.
+// thumb being dragged (tracking is on). The stored-state bar alone has a scroll handler of its
+// own, run while its thumb is held down. Boxes that only display (the limit boxes and the
+// time box) have no handler.
 #include <QTimer>
 
 #include "frmFluvane.h"
@@ -59,8 +60,11 @@ void frmFluvane::ConnectHandlers() {
   connect(hsbPressure, &QAbstractSlider::valueChanged, this, &frmFluvane::hsbPressure_Change);
   connect(hsbVelocity, &QAbstractSlider::valueChanged, this, &frmFluvane::hsbVelocity_Change);
   connect(hsbMSelected, &QAbstractSlider::valueChanged, this, &frmFluvane::hsbMSelected_Change);
-  connect(vsbStoredStateNumber, &QAbstractSlider::valueChanged, this,
-          &frmFluvane::vsbStoredStateNumber_Change);
+  // The stored-state bar tells a drag of its thumb (scroll) from every other change.
+  connect(vsbStoredStateNumber, &QAbstractSlider::valueChanged, this, [this] {
+    if (vsbStoredStateNumber->isSliderDown()) vsbStoredStateNumber_Scroll();
+    else vsbStoredStateNumber_Change();
+  });
 
   // ---- pictures ----
   connect(pctDensityPlot, &PictureBox::MouseDown, this, &frmFluvane::pctDensityPlot_MouseDown);

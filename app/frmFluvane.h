@@ -201,6 +201,10 @@ class frmFluvane : public QWidget {
   void txtStoredStateNumber_Change();
   void vsbStoredStateNumber_Change();
   void vsbStoredStateNumber_Scroll();
+  // Whether browsing may show stored state k: one the store holds for the present problem.
+  bool StoredStateShowable(int k) const;
+  // The stored-state bar and box at state 0 of a store begun anew, loading nothing.
+  void ShowNewStoreInBrowsing();
 
   // ---- editing ----
   void cmdSelect_Click();
@@ -386,6 +390,10 @@ class frmFluvane : public QWidget {
   std::unique_ptr<SchemeCaller> scheme_caller_;
   bool unloaded_ = false;
   bool in_tick_ = false;
+  // The stored-state bar's value as its change handler last saw it (where a refused move goes
+  // back to), and a switch that keeps both browsing handlers still while code resets them.
+  int stored_state_bar_value_ = 0;
+  bool browsing_quiet_ = false;
   // The space-time image of the first this many stored states, painted at the tick's end.
   void PaintSpaceTime(int states);
   int space_time_states_after_tick_ = 0;

@@ -126,7 +126,11 @@ void frmFluvane::SetUpTwoStateProblem(const TestProblem& t) {
   DTime = CourantNumber * 0.1 * dtmin;
 
   WriteValueControls();
-  txtNGridCells->SetText(Format(n, "###0"));
+  // The grid and run-length boxes show the problem's numbers without reading them back: what
+  // a box showed before (an empty box, a text of the student's, a refused number) must not
+  // regrid, rebuild the list's profile over the record's cells or set the stop time from the
+  // time units; the record's cells, transverse velocities and stop time stand.
+  txtNGridCells->ShowText(Format(n, "###0"));
 
   // Time scales: the plot interval from the left state's sound speed, the stop time from the
   // record (the time units to run are not used).
@@ -135,7 +139,8 @@ void frmFluvane::SetUpTwoStateProblem(const TestProblem& t) {
   TStop = t.TStop;
   TimeToNextPlot = DTPlot;
 
-  WriteRunLengthBoxes();
+  txtNPlotsPerPeriod->ShowText(Format(NPlotsPerPeriod, "##0"));
+  txtNPeriods->ShowText(Format(Periods, "#0.####"));
   WriteTimerAndRunControls();
   RepaintLinePlots();
 }

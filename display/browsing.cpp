@@ -1,15 +1,32 @@
 // Implements the browsing of stored states: the stored-state bar and number box follow each
 // other, and the chosen state is loaded into the live cells and drawn.
+#include <algorithm>
+
 #include "frmFluvane.h"
 #include "number_text.h"
 
 namespace fluvane {
 
+bool frmFluvane::StoredStateShowable(int k) const {
+  // The bar's range follows the run's count, which a set-up keeps while it empties the slots
+  // after state 0 (and the range reaches one past the newest state): only a state the store
+  // holds for the present problem is shown.
+  return k >= 0 && k < std::max(NStoredStates, 1) && StoredStateHeld(k);
+}
+
 void frmFluvane::vsbStoredStateNumber_Change() {
-  if (Paused == 0) return;
   const int k = vsbStoredStateNumber->Value();
-  // The bar's range follows the store, but a state the store does not hold is never loaded.
-  if (k < 0 || k >= std::max(NStoredStates, 1)) return;
+  const int before = stored_state_bar_value_;
+  stored_state_bar_value_ = k;
+  if (browsing_quiet_ || Paused == 0) return;
+  // A state the store does not hold is not shown: the bar goes back, and the box, the time,
+  // the state number and the cells stay as they were.
+  if (!StoredStateShowable(k)) {
+    browsing_quiet_ = true;
+    vsbStoredStateNumber->SetValue(before);
+    browsing_quiet_ = false;
+    return;
+  }
   StoredStateNumber = k;
   txtStoredStateNumber->SetText(Format(StoredStateNumber, "###0"));
   txtTime->SetText("t=" + Format(StoredTime[StoredStateNumber], "#0.0####"));
@@ -22,18 +39,28 @@ void frmFluvane::vsbStoredStateNumber_Change() {
 void frmFluvane::vsbStoredStateNumber_Scroll() { vsbStoredStateNumber_Change(); }
 
 void frmFluvane::txtStoredStateNumber_Change() {
-  if (Paused == 0) return;
+  if (browsing_quiet_ || Paused == 0) return;
   const std::optional<double> v = ParseNumber(txtStoredStateNumber->Text());
   // Empty text, text that is not a number, a negative number and a state the store does not
   // hold are all refused without changing anything.
   if (!v || *v < 0) return;
   bool exact = true;
   const int k = CLng(*v, &exact);
-  if (!exact || k >= std::max(NStoredStates, 1)) return;
+  if (!exact || !StoredStateShowable(k)) return;
   StoredStateNumber = k;
   if (vsbStoredStateNumber->Value() != StoredStateNumber)
     vsbStoredStateNumber->SetValue(StoredStateNumber);
   txtTime->SetText("t=" + Format(StoredTime[StoredStateNumber], "#0.####"));
+}
+
+void frmFluvane::ShowNewStoreInBrowsing() {
+  // The cells already hold the new problem in full precision: nothing is loaded from the
+  // store, whose state 0 is their single-precision copy.
+  browsing_quiet_ = true;
+  vsbStoredStateNumber->SetMin(0);
+  vsbStoredStateNumber->SetMax(0);
+  txtStoredStateNumber->SetText("0");
+  browsing_quiet_ = false;
 }
 
 }  // namespace fluvane

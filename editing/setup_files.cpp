@@ -111,10 +111,7 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
   w.NGridCells = n;
   w.ApplySetUp();
   // The stored states of the old run are gone: the stored-state bar no longer reaches them.
-  if (later) {
-    w.vsbStoredStateNumber->SetMin(0);
-    w.vsbStoredStateNumber->SetMax(0);
-  }
+  if (later) w.ShowNewStoreInBrowsing();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +26,11 @@ TextBox::TextBox(QWidget* parent, const QString& design_text, double left, doubl
 
 void TextBox::SetText(const QString& t) {
   if (t != text()) setText(t);
+}
+
+void TextBox::ShowText(const QString& t) {
+  const QSignalBlocker quiet(this);
+  setText(t);
 }
 
 ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation o, double left, double top, double width,

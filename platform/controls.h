@@ -34,6 +34,9 @@ class TextBox : public QLineEdit {
   QString Text() const { return text(); }
   // Runs the change handler (textChanged) only when the text differs.
   void SetText(const QString& t);
+  // Shows a text without running the change handler: for a writer that has already set the
+  // value the text stands for, which the handler must not read back from the box.
+  void ShowText(const QString& t);
 };
 
 class ScrollBar : public QScrollBar {

@@ -380,9 +380,7 @@ void ResampleToGray(const float* stored, std::int32_t* gray, double& Min, double
                     std::int32_t stride) {
   const bool drawable = gray && W >= 1 && H >= 1 && N >= 1 && S >= 1 && stride >= N + 1;
   if (!drawable || ResampleMethod(W, H, N, S) == Method::kSpreading) {
-    const RangeScan r = ScanRange(stored, N, S, stride);
-    Min = r.min;
-    Max = r.max;
+    FindDataRange(stored, Min, Max, N, S, stride);
     if (drawable) Spread(stored, gray, GrayScale(Min, Max), W, H, N, S, stride);
     return;
   }

@@ -450,7 +450,13 @@ const Wire kWires[] = {
     CHANGE(txtNGridCells), CHANGE(txtCourantNumber), CHANGE(txtMSec), CHANGE(txtNPeriods),
     CHANGE(txtNPlotsPerPeriod), CHANGE(txtStoredStateNumber),
     SCROLL(hsbDensity), SCROLL(hsbPressure), SCROLL(hsbVelocity), SCROLL(hsbMSelected),
-    SCROLL(vsbStoredStateNumber),
+    // The stored-state bar's changes reach its change or its scroll handler, by whether the
+    // thumb is held (the browsing tests drive both).
+    {"vsbStoredStateNumber",
+     [](frmFluvane& f) {
+       return QObject::disconnect(f.vsbStoredStateNumber, &QAbstractSlider::valueChanged, &f,
+                                  nullptr);
+     }},
     MOUSE(pctDensityPlot), MOUSE(pctPressurePlot), MOUSE(pctVelocityPlot), MOUSE(pctSpaceTime),
     {"pctSpaceTime click",
      [](frmFluvane& f) {

@@ -1,0 +1,130 @@
+// Browsing the stored states of a real run: a move to a slot the store no longer holds is
+// refused as a whole, a file read after browsing gives the file's problem in full precision,
+// and dragging the bar's thumb loads each state it passes.
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace fluvane {
+namespace {
+
+using testing::WindowTest;
+
+// What browsing may change and a refused move must leave.
+struct Shown {
+  std::vector<double> cells;
+  int state, bar, offset;
+  QString box, time;
+  QImage density;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(frmFluvane& w) {
+  Shown s;
+  for (int i = 0; i <= w.NGridCells + 1; ++i)
+    for (const BoundedArray<double>* a : {&w.Rho, &w.P, &w.VX, &w.VY, &w.FSmoke})
+      s.cells.push_back((*a)(i));
+  s.state = w.StoredStateNumber;
+  s.bar = w.vsbStoredStateNumber->Value();
+  s.offset = w.StoredOffset;
+  s.box = w.txtStoredStateNumber->Text();
+  s.time = w.txtTime->Text();
+  s.density = w.pctDensityPlot->Image();
+  return s;
+}
+
+// Runs Test 7 until `states` are stored, then pauses.
+void RunAndPause(frmFluvane& w, int states) {
+  w.cmdTest7_Click();
+  w.cmdBegin_Click();
+  while (w.NStoredStates < states && w.Paused == 0) w.tmrMetronome_Timer();
+  ASSERT_EQ(w.Paused, 0);
+  w.cmdPause_Click();
+}
+
+// A test button pressed after a run empties the slots after state 0 while the bar's range
+// keeps the run's count (and reaches one past its newest state): neither the bar nor the box
+// may show such a slot.
+TEST_F(WindowTest, BrowsingRefusesSlotsThatATestSetUpEmptied) {
+  RunAndPause(*w, 40);
+  const int stored = w->NStoredStates;
+  w->cmdTest1_Click();
+  ASSERT_EQ(w->vsbStoredStateNumber->Max(), stored);
+
+  // State 0 of the new problem is shown first, with its marks.
+  w->txtStoredStateNumber->SetText("0");
+  w->RepaintLinePlots();
+  ASSERT_EQ(w->StoredStateNumber, 0);
+  ASSERT_EQ(w->vsbStoredStateNumber->Value(), 0);
+  const Shown before = ShownBy(*w);
+  ASSERT_EQ(before.box, "0");
+
+  for (const int k : {1, stored / 2, stored - 1, stored}) {
+    SCOPED_TRACE(k);
+    w->vsbStoredStateNumber->SetValue(k);
+    EXPECT_TRUE(ShownBy(*w) == before);
+    EXPECT_EQ(w->vsbStoredStateNumber->Value(), 0);
+    w->txtStoredStateNumber->SetText(QString::number(k));
+    EXPECT_EQ(w->StoredStateNumber, 0);
+    EXPECT_EQ(w->vsbStoredStateNumber->Value(), 0);
+    EXPECT_EQ(w->txtTime->Text(), before.time);
+    EXPECT_EQ(w->Rho(200), 0.125);
+    w->txtStoredStateNumber->SetText("0");
+  }
+  // A state the store holds is still shown.
+  w->cmdRestart_Click();
+  w->cmdBegin_Click();
+  for (int t = 0; t < 200 && w->NStoredStates < 4; ++t) w->tmrMetronome_Timer();
+  w->cmdPause_Click();
+  w->vsbStoredStateNumber->SetValue(3);
+  EXPECT_EQ(w->StoredStateNumber, 3);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "3");
+}
+
+// Read Setup after browsing: the bar's reset must not load the new store's single-precision
+// state 0 over the rebuilt cells.
+TEST_F(WindowTest, ReadingAFileAfterBrowsingGivesTheFilesProblemInFullPrecision) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("test1.txt");
+  w->cmdTest6_Click();
+  prompts->Answer(path);
+  w->cmdWriteSetUp_Click();
+
+  // The file's problem as a fresh window reads it.
+  MakeWindow();
+  prompts->Answer(path);
+  w->cmdReadSetUp_Click();
+  const Shown fresh = ShownBy(*w);
+
+  MakeWindow();
+  RunAndPause(*w, 6);
+  w->vsbStoredStateNumber->SetValue(3);
+  ASSERT_EQ(w->StoredStateNumber, 3);
+  prompts->Answer(path);
+  w->cmdReadSetUp_Click();
+  EXPECT_EQ(w->Time, 0.0);
+  EXPECT_EQ(ShownBy(*w).cells, fresh.cells);
+  EXPECT_EQ(w->StoredStateNumber, 0);
+  EXPECT_EQ(w->vsbStoredStateNumber->Value(), 0);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "0");
+}
+
+// Dragging the thumb runs the scroll handler, which shows each state the thumb passes.
+TEST_F(WindowTest, DraggingTheStoredStateBarShowsTheStatesItPasses) {
+  RunAndPause(*w, 6);
+  w->vsbStoredStateNumber->setSliderDown(true);
+  w->vsbStoredStateNumber->setSliderPosition(2);
+  EXPECT_EQ(w->StoredStateNumber, 2);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "2");
+  EXPECT_EQ(w->Rho(300), static_cast<double>(w->StoredRho(2 * (w->NGridCells + 2) + 300)));
+  w->vsbStoredStateNumber->setSliderPosition(4);
+  w->vsbStoredStateNumber->setSliderDown(false);
+  EXPECT_EQ(w->StoredStateNumber, 4);
+}
+
+}  // namespace
+}  // namespace fluvane
