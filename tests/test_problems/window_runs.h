@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "frmFluvane.h"
@@ -12,12 +13,17 @@ namespace fluvane::testing {
 
 // Presses Test 1 .. Test 8.
 inline void PressTest(frmFluvane& w, int test) {
-  using Click = void (frmFluvane::*)();
-  static constexpr Click kClicks[8] = {
-      &frmFluvane::cmdTest1_Click, &frmFluvane::cmdTest2_Click, &frmFluvane::cmdTest3_Click,
-      &frmFluvane::cmdTest4_Click, &frmFluvane::cmdTest5_Click, &frmFluvane::cmdTest6_Click,
-      &frmFluvane::cmdTest7_Click, &frmFluvane::cmdTest8_Click};
-  (w.*kClicks[test - 1])();
+  switch (test) {
+    case 1: w.cmdTest1_Click(); break;
+    case 2: w.cmdTest2_Click(); break;
+    case 3: w.cmdTest3_Click(); break;
+    case 4: w.cmdTest4_Click(); break;
+    case 5: w.cmdTest5_Click(); break;
+    case 6: w.cmdTest6_Click(); break;
+    case 7: w.cmdTest7_Click(); break;
+    case 8: w.cmdTest8_Click(); break;
+    default: ADD_FAILURE() << "no button Test " << test;
+  }
 }
 
 // Presses Sound Wave with these answers to its seven prompts, in order (R+ amplitude and
