@@ -86,7 +86,7 @@ class frmFluvane : public QWidget {
   // Values per stored array that a machine with this much physical memory gives the store:
   // an eighth of the memory for the eight arrays, at least 128 MiB and at most 512 MiB.
   static long long StoredValuesFor(long long physical_bytes);
-  // Sizes the eight stored arrays for N and NStateSlots (keeping their contents or not), sets
+  // Sizes the eight stored arrays for N and NStateSlots (keeping the states held, or not), sets
   // StoredCapacity to match and makes StoredTime at least as long as the store.
   void SizeStoredArrays(bool keep);
   void SizeCellArrays();
@@ -300,7 +300,7 @@ class frmFluvane : public QWidget {
   BoundedArray<double> SoundSpeedSq, SoundSpeed, VYNew, FSmokeNew;
 
   // StoredStates
-  BoundedArray<float> StoredRho, StoredP, StoredVX, StoredVY, StoredFSmoke, StoredRPlus,
+  ZeroedArray<float> StoredRho, StoredP, StoredVX, StoredVY, StoredFSmoke, StoredRPlus,
       StoredRMinus, StoredEntropy;
   // Time of each stored state; at least 2002 entries, and as many as the store has slots.
   std::vector<double> StoredTime = std::vector<double>(2002, 0.0);

@@ -41,9 +41,14 @@ long long frmFluvane::StoredValuesFor(long long physical_bytes) {
 
 void frmFluvane::SizeStoredArrays(bool keep) {
   const int hi = (NGridCells + 2) * NStateSlots;
-  for (BoundedArray<float>* a : {&StoredRho, &StoredP, &StoredVX, &StoredVY, &StoredFSmoke,
-                                 &StoredRPlus, &StoredRMinus, &StoredEntropy}) {
-    if (keep) a->ResizeKeep(0, hi);
+  // Kept are the states the store holds, 0 to NStoredStates - 1 (state 0 also while a
+  // rebuild counts none), as far as they fit. Everything else is zero, as a state never
+  // stored reads: the arrays come zeroed from the system, and unused slots cost nothing.
+  const long long kept_states = std::min(std::max(NStoredStates, 1), NStateSlots);
+  const int keep_hi = static_cast<int>((NGridCells + 2) * kept_states - 1);
+  for (ZeroedArray<float>* a : {&StoredRho, &StoredP, &StoredVX, &StoredVY, &StoredFSmoke,
+                                &StoredRPlus, &StoredRMinus, &StoredEntropy}) {
+    if (keep) a->ResizeKeepUpTo(0, hi, keep_hi);
     else a->Resize(0, hi);
   }
   StoredCapacity = (NGridCells + 2) * NStateSlots;

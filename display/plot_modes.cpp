@@ -9,7 +9,7 @@ namespace {
 // Paints every stored state of one variable into its plot, one over another: the variable's
 // live array is loaded with each state in turn and the plot painted without clearing. The
 // other live arrays keep their values; this one ends holding the newest state.
-void OverlayStored(frmFluvane& w, const BoundedArray<float>& stored, BoundedArray<double>& live,
+void OverlayStored(frmFluvane& w, const ZeroedArray<float>& stored, BoundedArray<double>& live,
                    void (frmFluvane::*paint)()) {
   const int states = w.NStoredStates;  // taken once
   const int n = w.NGridCells;

@@ -25,7 +25,7 @@ class SpaceTimePictureDC : public space_time::PictureDC {
 };
 
 // The stored array an item of the variable list stands for; none for no item.
-const BoundedArray<float>* StoredArrayOf(const frmFluvane& w, const QString& item) {
+const ZeroedArray<float>* StoredArrayOf(const frmFluvane& w, const QString& item) {
   if (item == "Density") return &w.StoredRho;
   if (item == "Pressure") return &w.StoredP;
   if (item == "Velocity") return &w.StoredVX;
@@ -70,7 +70,7 @@ void frmFluvane::PaintSpaceTime(int count) {
   if (SchemeName == "Brevis" && lstGrayVariable->Text() == "FSmoke")
     lstGrayVariable->SelectText("Density");
 
-  const BoundedArray<float>* stored = StoredArrayOf(*this, lstGrayVariable->Text());
+  const ZeroedArray<float>* stored = StoredArrayOf(*this, lstGrayVariable->Text());
   const int n = NGridCells;
   if (stored && n >= 1 && stored->Lo() == 0) {
     // Only the states the store really holds: after a change of the grid or of the store's

@@ -1,9 +1,12 @@
 // One-dimensional array with a chosen lower index bound (cell arrays start at -6).
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <vector>
+
+#include "zeroed_memory.h"
 
 #if defined(FLUVANE_BOUNDS_CHECK)
 #include <cstdio>
@@ -12,7 +15,8 @@
 
 namespace fluvane {
 
-template <typename T>
+// Storage is std::vector<T>, or ZeroedBuffer<T> (see ZeroedArray below).
+template <typename T, typename Storage = std::vector<T>>
 class BoundedArray {
  public:
   BoundedArray() = default;
@@ -32,9 +36,16 @@ class BoundedArray {
   }
 
   // New bounds keeping the elements whose index lies in both ranges; new ones are T{}.
-  void ResizeKeep(int lo, int hi) {
-    std::vector<T> next(Count(lo, hi), T{});
-    for (int i = (lo > lo_ ? lo : lo_); i <= (hi < hi_ ? hi : hi_); ++i) next[i - lo] = data_[i - lo_];
+  void ResizeKeep(int lo, int hi) { ResizeKeepUpTo(lo, hi, hi_); }
+
+  // New bounds keeping only the elements up to index keep_hi (those in both ranges); every
+  // other element is T{}. For an array whose upper part holds nothing worth copying.
+  void ResizeKeepUpTo(int lo, int hi, int keep_hi) {
+    Storage next(Count(lo, hi), T{});
+    const int first = std::max(lo, lo_);
+    const int last = std::min({hi, hi_, keep_hi});
+    if (first <= last)
+      std::copy_n(data_.data() + (first - lo_), last - first + 1, next.data() + (first - lo));
     lo_ = lo;
     hi_ = hi;
     data_.swap(next);
@@ -79,7 +90,12 @@ class BoundedArray {
 
   int lo_ = 0;
   int hi_ = -1;
-  std::vector<T> data_;
+  Storage data_;
 };
+
+// A bounded array whose new elements come zeroed from the system: sizing it writes nothing,
+// so a large array of which little is used costs what is used.
+template <typename T>
+using ZeroedArray = BoundedArray<T, ZeroedBuffer<T>>;
 
 }  // namespace fluvane

@@ -18,7 +18,7 @@ namespace {
 class SpaceTimeTest : public testing::WindowTest {
  protected:
   // The eight stored arrays in the variable list's order.
-  std::vector<BoundedArray<float>*> Arrays() {
+  std::vector<ZeroedArray<float>*> Arrays() {
     return {&w->StoredRho, &w->StoredP,      &w->StoredVX,      &w->StoredRPlus,
             &w->StoredRMinus, &w->StoredEntropy, &w->StoredVY, &w->StoredFSmoke};
   }
@@ -26,7 +26,7 @@ class SpaceTimeTest : public testing::WindowTest {
   // value(a, s, c), state k was stored at time k / 8.
   void History(int S, const std::function<float(int, int, int)>& value) {
     const int n = w->NGridCells;
-    const std::vector<BoundedArray<float>*> arrays = Arrays();
+    const std::vector<ZeroedArray<float>*> arrays = Arrays();
     for (int a = 0; a < 8; ++a)
       for (int s = 0; s < S; ++s)
         for (int c = 0; c <= n + 1; ++c) (*arrays[a])((n + 2) * s + c) = value(a, s, c);
@@ -50,7 +50,7 @@ class SpaceTimeTest : public testing::WindowTest {
   }
   // The image of the first S states of an array as the drawing procedures make it, top row
   // first.
-  std::vector<int> ExpectedLevels(const BoundedArray<float>& a, int S, int width, int height) {
+  std::vector<int> ExpectedLevels(const ZeroedArray<float>& a, int S, int width, int height) {
     const int rb = (width + 3) & ~3;
     std::vector<std::uint8_t> bits(rb * height);
     double mn = 0, mx = 0;
@@ -132,7 +132,7 @@ TEST_F(SpaceTimeTest, StatesHoldingZerosAfterATestSetUpPaintAndPickWithoutFailin
   // A set-up writes state 0 only while the count keeps the earlier run's states, which read as
   // zeros (zero density and pressure).
   RampHistory(6);
-  for (BoundedArray<float>* a : Arrays())
+  for (ZeroedArray<float>* a : Arrays())
     for (int k = w->NGridCells + 2; k <= a->Hi(); ++k) (*a)(k) = 0;
   ASSERT_TRUE(w->lstGrayVariable->SelectText("Density"));
   EXPECT_EQ(PictureLevels(PicW(), PicH()), ExpectedLevels(w->StoredRho, 6, PicW(), PicH()));

@@ -4,7 +4,9 @@
 
 #include <QTimer>
 #include <cmath>
+#include <vector>
 
+#include "support/resident_memory.h"
 #include "support/window_fixture.h"
 
 namespace fluvane {
@@ -123,6 +125,93 @@ TEST_F(ParameterBoxTest, PlotsPerUnitThatRoundToNoPlotAreIgnored) {
   w->txtNPlotsPerPeriod->SetText("0.6");  // rounds to 1
   EXPECT_EQ(w->NPlotsPerPeriod, 1);
   EXPECT_EQ(w->NStateSlots, 2);  // 1.5 rounds to even
+}
+
+// The eight stored arrays, each with its values copied.
+std::vector<std::vector<float>> StoreContents(const frmFluvane& w) {
+  std::vector<std::vector<float>> contents;
+  for (const auto* a :
+       {&w.StoredRho, &w.StoredP, &w.StoredVX, &w.StoredVY, &w.StoredFSmoke, &w.StoredRPlus,
+        &w.StoredRMinus, &w.StoredEntropy})
+    contents.emplace_back(a->At(0), a->At(0) + a->Size());
+  return contents;
+}
+
+// Every array holds the first `held` values of `before` and zero from there to its end.
+void ExpectHeldAndZeros(const frmFluvane& w, const std::vector<std::vector<float>>& before,
+                        std::size_t held) {
+  const std::vector<std::vector<float>> after = StoreContents(w);
+  for (std::size_t a = 0; a < after.size(); ++a) {
+    ASSERT_EQ(after[a].size(), static_cast<std::size_t>(w.StoredCapacity) + 1);
+    std::size_t wrong = 0;
+    for (std::size_t e = 0; e < after[a].size(); ++e)
+      wrong += after[a][e] != (e < held ? before[a][e] : 0.0f);
+    EXPECT_EQ(wrong, 0u) << "array " << a;
+  }
+}
+
+TEST_F(ParameterBoxTest, ResizingKeepsTheHeldStatesAndEmptiesEveryOtherSlot) {
+  // Six states of the start-up run, then back at time 0 with them still in the store.
+  w->cmdBegin_Click();
+  for (int t = 0; t < 1000 && w->NStoredStates < 6; ++t) w->tmrMetronome_Timer();
+  ASSERT_EQ(w->NStoredStates, 6);
+  w->Paused = 1;
+  w->Time = 0;
+  const std::vector<std::vector<float>> run = StoreContents(*w);
+
+  w->txtNPlotsPerPeriod->SetText("3");  // 4.5 slots round to 4: states 4 and 5 are cut off
+  ASSERT_EQ(w->NStateSlots, 4);
+  ExpectHeldAndZeros(*w, run, 402 * 4);
+  for (const char* text : {"30", "300", "3000"}) w->txtNPlotsPerPeriod->SetText(text);
+  ASSERT_EQ(w->NStateSlots, 4500);
+  ExpectHeldAndZeros(*w, run, 402 * 4);  // what was cut off does not come back
+  EXPECT_TRUE(w->StoredStateHeld(3));
+  EXPECT_FALSE(w->StoredStateHeld(4));
+
+  // The time-units box the same way: shrink to two slots, grow again.
+  w->txtNPeriods->SetText("0.001");  // 3 slots
+  w->txtNPeriods->SetText("0.0005");  // 1.5 slots round to 2
+  ASSERT_EQ(w->NStateSlots, 2);
+  w->txtNPeriods->SetText("1.5");
+  ASSERT_EQ(w->NStateSlots, 4500);
+  ExpectHeldAndZeros(*w, run, 402 * 2);
+}
+
+TEST_F(ParameterBoxTest, ResizingTheStoreTakesMemoryOnlyForTheStatesItHolds) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  constexpr std::size_t kSlack = 4 * kMiB;  // huge pages around state 0, the system's own
+  w->StoredValuesLimit = frmFluvane::StoredValuesFor(0);  // 16 MiB per array, any machine
+  w->txtNGridCells->SetText("5001");
+  ASSERT_EQ(w->NGridCells, 5001);
+  const std::vector<std::vector<float>> start = StoreContents(*w);
+  const std::size_t state_bytes = 5003 * sizeof(float);
+
+  // Resident bytes of each array, none when the system cannot say.
+  auto resident = [&]() {
+    std::vector<std::size_t> bytes;
+    for (const auto* a :
+         {&w->StoredRho, &w->StoredP, &w->StoredVX, &w->StoredVY, &w->StoredFSmoke,
+          &w->StoredRPlus, &w->StoredRMinus, &w->StoredEntropy}) {
+      const std::optional<std::size_t> r = testing::ResidentBytes(a->At(0), a->Size() * 4);
+      if (!r) return std::vector<std::size_t>{};
+      bytes.push_back(*r);
+    }
+    return bytes;
+  };
+
+  // Typed key by key, each text re-sizes the store up to the memory budget.
+  for (const char* text : {"2", "20", "200", "2000", "20000", "200000"})
+    w->txtNPlotsPerPeriod->SetText(text);
+  ASSERT_EQ(w->NStateSlots, 4194304 / 5003 - 1);
+  const std::vector<std::size_t> typed = resident();
+  if (typed.empty()) GTEST_SKIP() << "the system does not say which pages are resident";
+  for (std::size_t bytes : typed) EXPECT_LE(bytes, state_bytes + kSlack);
+  ExpectHeldAndZeros(*w, start, 5003);
+
+  // Begin clears the store and stores state 0 afresh: again only that state takes memory.
+  w->cmdBegin_Click();
+  ASSERT_EQ(w->NStoredStates, 1);
+  for (std::size_t bytes : resident()) EXPECT_LE(bytes, state_bytes + kSlack);
 }
 
 TEST_F(ParameterBoxTest, RunLengthBoxesAreRewrittenOnceTheRunHasBegun) {
