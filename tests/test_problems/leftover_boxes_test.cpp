@@ -34,7 +34,7 @@ Problem ProblemOf(const frmFluvane& w) {
       p.cells.push_back((*a)(i));
   for (int i = 0; i <= n + 2; ++i) p.cells.push_back(w.X(i));
   for (int i = 0; i <= n + 1; ++i)
-    for (const BoundedArray<float>* a :
+    for (const ZeroedArray<float>* a :
          {&w.StoredRho, &w.StoredP, &w.StoredVX, &w.StoredVY, &w.StoredFSmoke, &w.StoredRPlus,
           &w.StoredRMinus, &w.StoredEntropy})
       p.stored.push_back((*a)(i));
