@@ -82,8 +82,7 @@ void CopyCell(frmFluvane& w, int from, int to) {
 // After any change of the list: the time step and the stripes for the new profile, the
 // caption, and the three plots cleared and painted.
 void AfterListChange(frmFluvane& w) {
-  w.SetInitialDTime();
-  w.SetSmokeStripes();
+  w.TimeStepAndStripesForNewProfile();
   w.ShowProblemSummary();
   w.RepaintLinePlots();
 }
@@ -214,8 +213,7 @@ void frmFluvane::cmdSelect_Click() {
     CopyCell(*this, n, n + 1);
   }
 
-  SetInitialDTime();
-  SetSmokeStripes();
+  TimeStepAndStripesForNewProfile();
   txtMSelected->SetText(QString::number(m));
   txtDensity->SetText(GeneralText(rho));
   txtPressure->SetText(GeneralText(p));
