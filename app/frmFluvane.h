@@ -114,8 +114,10 @@ class frmFluvane : public QWidget {
   // Whether the line plots leave their curves to the end of a list replay: a paint then does
   // everything else it does (the scroll bar, the value boxes, the limit boxes).
   bool CurvesDeferred() const { return list_replay_.deferring; }
-  // Notes that a paint left its curves to the end of the list replay.
+  // Notes that a paint left its curves to the end of the list replay; and the value that a
+  // limit box (which has no change operation) is to show when the replay ends.
   void CurvesLeftForLater();
+  void LimitBoxLeftForLater(TextBox* box, double value);
   // The writes of the built-in set-ups into the value, present-cell and parameter controls.
   void WriteBuiltInSetUpControls();
   // Its parts, with the cells box written between the first two: the value controls and the
@@ -205,6 +207,7 @@ class frmFluvane : public QWidget {
   // range and the limit boxes) from the cells as they stand.
   void DrawLinePlotCurves();
   void FitSoundWavePlotAxes();
+  void WriteLimitBoxesLeftForLater();
   void pctSpaceTime_Paint();
   // Paints the space-time image that a running tick asked for, once, at the tick's end: the
   // window shows nothing of a tick until it ends, so the image of the last request is the only
@@ -422,6 +425,8 @@ class frmFluvane : public QWidget {
       double rho, p, vx;
     };
     std::vector<CellValues> written;
+    // The last value each limit box was given.
+    std::vector<std::pair<TextBox*, double>> limit_boxes;
   };
   ListReplay list_replay_;
   void FinishListReplay();

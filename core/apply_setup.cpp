@@ -79,6 +79,17 @@ void frmFluvane::ApplySetUp() {
     }
     const ListReplay outer = std::exchange(list_replay_, ListReplay{});
     list_replay_.deferring = DeferListWork;
+    // Nothing of the window is seen while the replay runs, and most of what a change of a
+    // box's text costs is laying the text out for the screen: the boxes show no text
+    // meanwhile (their texts and change operations are as always) and show it again at the end.
+    std::vector<TextBox*> unshown;
+    if (list_replay_.deferring) {
+      for (TextBox* box : findChildren<TextBox*>()) {
+        if (box->echoMode() != QLineEdit::Normal) continue;
+        box->setEchoMode(QLineEdit::NoEcho);
+        unshown.push_back(box);
+      }
+    }
     for (int k = 1; k <= count; ++k) {
       MSelected = SelectedCell(k);
       txtMSelected->SetText(Format(MSelected, "###0"));
@@ -129,6 +140,7 @@ void frmFluvane::ApplySetUp() {
       for (int i = first; i <= last; ++i)
         if (recorded_cell[i] == m && SelectedX.Has(i)) SelectedX(i) = recorded[i];
     }
+    for (TextBox* box : unshown) box->setEchoMode(QLineEdit::Normal);
     FinishListReplay();
     list_replay_ = outer;
     txtNPeriods->SetText(GeneralText(Periods));
@@ -160,11 +172,20 @@ void frmFluvane::CurvesLeftForLater() {
   list_replay_.written.clear();
 }
 
+void frmFluvane::LimitBoxLeftForLater(TextBox* box, double value) {
+  for (auto& [noted, v] : list_replay_.limit_boxes) {
+    if (noted != box) continue;
+    v = value;
+    return;
+  }
+  list_replay_.limit_boxes.push_back({box, value});
+}
+
 // The work the replay left, done once. The stripes cover cells 1 to N whatever the profile,
 // and the replay's own clearing of a cell's smoke after the last Select stands over them; the
 // time step's ghost edges depend on the grid alone (its time step and sound speeds are
-// worked out anew after the replay); the fitted axes of the sound-wave plots are those of the
-// cells as the last paint saw them.
+// worked out anew after the replay); the limit boxes show what the last paint gave them; the
+// fitted axes of the sound-wave plots are those of the cells as the last paint saw them.
 void frmFluvane::FinishListReplay() {
   ListReplay& r = list_replay_;
   r.deferring = false;
@@ -173,6 +194,7 @@ void frmFluvane::FinishListReplay() {
     for (const int i : r.smoke_cleared) FSmoke(i) = 0;
   }
   if (r.time_step) SetInitialDTime();
+  WriteLimitBoxesLeftForLater();
   if (!r.curves) return;
   if (SoundWaveMode != 0) {
     const auto set = [this](const ListReplay::CellValues& c) {

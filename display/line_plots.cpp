@@ -196,8 +196,12 @@ void PaintPlot(frmFluvane& w, Quantity q, PaintPart part) {
     }
     if (present_cell) {
       ShowPresentCell(w, m);
-      if (view.writes_limit_boxes) {
-        // The range as the value boxes' change operations may have left it.
+      // The range as the value boxes' change operations may have left it. Nothing reads the
+      // limit boxes: a list replay writes them at its end.
+      if (view.writes_limit_boxes && part == PaintPart::AllButCurves) {
+        w.LimitBoxLeftForLater(view.min_box, *view.range_min);
+        w.LimitBoxLeftForLater(view.max_box, *view.range_max);
+      } else if (view.writes_limit_boxes) {
         view.min_box->SetText(Format(*view.range_min, kLimitPattern));
         view.max_box->SetText(Format(*view.range_max, kLimitPattern));
       }
@@ -293,6 +297,11 @@ void frmFluvane::DrawLinePlotCurves() {
     picture->Cls();
     PaintPlot(*this, q, PaintPart::Curves);
   }
+}
+
+void frmFluvane::WriteLimitBoxesLeftForLater() {
+  for (const auto& [box, value] : list_replay_.limit_boxes) box->SetText(Format(value, kLimitPattern));
+  list_replay_.limit_boxes.clear();
 }
 
 void frmFluvane::FitSoundWavePlotAxes() {
