@@ -40,9 +40,14 @@ setupfile::SetUp SetUpOf(const frmFluvane& w) {
 }
 
 // A write that failed: the new text is dropped, and the file named stays as it was (or is not
-// made at all).
-void ReportUnwritten(frmFluvane& w, const QString& name, const QString& why) {
-  w.Prompts().MsgBox("The file " + name + " could not be written: " + why +
+// made at all). A write the system took only in part often comes without a reason of its own.
+void ReportUnwritten(frmFluvane& w, const QFileDevice& file) {
+  const bool cut = file.error() == QFileDevice::WriteError ||
+                   file.error() == QFileDevice::ResourceError;
+  const QString why = cut ? "the system took only part of it (a full disk, a quota or a "
+                            "file-size limit)"
+                          : file.errorString();
+  w.Prompts().MsgBox("The file " + file.fileName() + " could not be written: " + why +
                          ". It has been left as it was.",
                      kMessageTitle);
 }
@@ -68,7 +73,7 @@ bool OpenForWriting(frmFluvane& w, QSaveFile& file) {
   if (name.isEmpty()) return false;
   file.setFileName(name);
   if (file.open(QIODevice::WriteOnly)) return true;
-  ReportUnwritten(w, name, file.errorString());
+  ReportUnwritten(w, file);
   return false;
 }
 
@@ -78,7 +83,7 @@ bool WriteBlock(frmFluvane& w, QSaveFile& file, const std::string& text) {
   if (file.write(text.data(), static_cast<qint64>(text.size())) ==
       static_cast<qint64>(text.size()))
     return true;
-  ReportUnwritten(w, file.fileName(), file.errorString());
+  ReportUnwritten(w, file);
   file.cancelWriting();
   return false;
 }
@@ -88,12 +93,12 @@ bool WriteBlock(frmFluvane& w, QSaveFile& file, const std::string& text) {
 // would not notice it and would put the cut file in place).
 bool Finish(frmFluvane& w, QSaveFile& file) {
   if (!file.flush()) {
-    ReportUnwritten(w, file.fileName(), file.errorString());
+    ReportUnwritten(w, file);
     file.cancelWriting();
     return false;
   }
   if (file.commit()) return true;
-  ReportUnwritten(w, file.fileName(), file.errorString());
+  ReportUnwritten(w, file);
   return false;
 }
 
