@@ -203,7 +203,8 @@ void frmFluvane::FinishListReplay() {
       VX(c.i) = c.vx;
     };
     std::vector<ListReplay::CellValues> now;
-    for (const ListReplay::CellValues& c : r.written) now.push_back({c.i, Rho(c.i), P(c.i), VX(c.i)});
+    for (const ListReplay::CellValues& c : r.written)
+      now.push_back({c.i, Rho(c.i), P(c.i), VX(c.i)});
     for (auto it = r.written.rbegin(); it != r.written.rend(); ++it) set(*it);
     FitSoundWavePlotAxes();
     for (const ListReplay::CellValues& c : now) set(c);

@@ -300,7 +300,8 @@ void frmFluvane::DrawLinePlotCurves() {
 }
 
 void frmFluvane::WriteLimitBoxesLeftForLater() {
-  for (const auto& [box, value] : list_replay_.limit_boxes) box->SetText(Format(value, kLimitPattern));
+  for (const auto& [box, value] : list_replay_.limit_boxes)
+    box->SetText(Format(value, kLimitPattern));
   list_replay_.limit_boxes.clear();
 }
 

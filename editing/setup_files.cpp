@@ -208,8 +208,8 @@ void frmFluvane::WriteSetUpAndStates() {
     line.Text(1, "M").Text(20, "Rho").Text(45, "P").Text(70, "VX").EndLine(text);
     for (int i = 0; i <= n + 1; ++i) {
       const int e = static_cast<int>(first) + i;
-      // A value beyond the single-precision range is stored as infinite; no such text is
-      // written, and the file is not made.
+      // A value beyond the single-precision range is stored as infinite. No such text is
+      // written: the new text is dropped and the file left as it was.
       for (const float v : {StoredRho(e), StoredP(e), StoredVX(e)}) {
         if (std::isfinite(v)) continue;
         file.cancelWriting();

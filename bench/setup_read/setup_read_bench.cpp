@@ -16,27 +16,18 @@
 
 #include "frmFluvane.h"
 #include "scripted_dialogs.h"
-#include "setup_file.h"
+#include "setup_file/broken_files.h"
 
 namespace {
 
 // A control point in every cell, with values that vary from cell to cell; `plots` stored
 // states per time unit over 1.5 time units.
 fluvane::setupfile::SetUp DenseList(int n, int plots) {
-  fluvane::setupfile::SetUp s;
-  s.NDifferenceScheme = 3;
+  fluvane::setupfile::SetUp s = fluvane::testing::SmallSetUp();
   s.NGridCells = n;
-  s.SoundSpeed0 = 1;
-  s.CourantNumber = 0.85;
-  s.RhoMax = 2;
-  s.RhoMin = 0;
-  s.PMax = 2;
-  s.PMin = 0;
-  s.VXMax = 1;
-  s.VXMin = -1;
-  s.Periods = 1.5;
   s.NPlotsPerPeriod = plots;
   s.NSelected = n;
+  s.rows.clear();
   s.rows.push_back({0, -1e-7, 1, 1, 0});
   for (int i = 1; i <= n; ++i) {
     const double x = (i - 0.5) / n;

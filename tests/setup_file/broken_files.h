@@ -167,8 +167,9 @@ inline std::vector<BrokenFile> BrokenFiles() {
        Outcome::Refused,
        "The list row of entry 0 has the pressure 1 and the row of entry 1 the density 1E-309: "
        "the sound speed"},
-      {"byte-order mark inside the file", Replaced(good, "\"NGridCells\"", "\xEF\xBB\xBF\"NGridCells\""),
-       Outcome::Refused, "I expected to read the string 'NGridCells' but"},
+      {"byte-order mark inside the file",
+       Replaced(good, "\"NGridCells\"", "\xEF\xBB\xBF\"NGridCells\""), Outcome::Refused,
+       "I expected to read the string 'NGridCells' but"},
       {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + good, Outcome::Refused,
        "I expected to read the string 'NDifferenceScheme' but"},
       {"byte 0 in a key", Replaced(good, "RhoMin", std::string("Rho\0in", 6)),
