@@ -100,6 +100,24 @@ class frmFluvane : public QWidget {
   void SetUpTwoStateProblem(const TestProblem& t);
   void SetUpSoundWave();
   void ApplySetUp();
+  // While ApplySetUp replays the list, the work each Select and Deselect ends with that no
+  // later step of the replay reads -- the first time step, the smoke stripes, the curves of
+  // the three line plots and the fitted axes of the sound-wave plots -- is noted and done once
+  // when the replay ends; everything else they do (the list, the cells, the boxes with their
+  // change operations, the ranges, the caption) happens at every entry. The rebuilt problem
+  // is the same to the last bit, and a list of thousands of points is replayed in a moment.
+  // False: every edit of the replay does all its work at once.
+  bool DeferListWork = true;
+  // The first time step and the smoke stripes for a new profile, the closing work of Select
+  // and Deselect; noted for later while a replay defers it.
+  void TimeStepAndStripesForNewProfile();
+  // Whether the line plots leave their curves to the end of a list replay: a paint then does
+  // everything else it does (the scroll bar, the value boxes, the limit boxes).
+  bool CurvesDeferred() const { return list_replay_.deferring; }
+  // Notes that a paint left its curves to the end of the list replay; and the value that a
+  // limit box (which has no change operation) is to show when the replay ends.
+  void CurvesLeftForLater();
+  void LimitBoxLeftForLater(TextBox* box, double value);
   // The writes of the built-in set-ups into the value, present-cell and parameter controls.
   void WriteBuiltInSetUpControls();
   // Its parts, with the cells box written between the first two: the value controls and the
@@ -184,6 +202,12 @@ class frmFluvane : public QWidget {
   // Paints the three line plots, all three cleared first in single-plot mode and drawn over
   // what they show in multiple-plot mode.
   void PaintLinePlotsInPlotMode();
+  // The parts of the three paints that a list replay leaves to its end: the curves with their
+  // marks (each picture cleared first), and the fitted axes of the sound-wave plots (the R-
+  // range and the limit boxes) from the cells as they stand.
+  void DrawLinePlotCurves();
+  void FitSoundWavePlotAxes();
+  void WriteLimitBoxesLeftForLater();
   void pctSpaceTime_Paint();
   // Paints the space-time image that a running tick asked for, once, at the tick's end: the
   // window shows nothing of a tick until it ends, so the image of the last request is the only
@@ -394,6 +418,26 @@ class frmFluvane : public QWidget {
   // back to), and a switch that keeps both browsing handlers still while code resets them.
   int stored_state_bar_value_ = 0;
   bool browsing_quiet_ = false;
+  // The work a list replay of ApplySetUp has left for its end (see DeferListWork).
+  struct ListReplay {
+    bool deferring = false;
+    bool time_step = false;
+    bool stripes = false;
+    bool curves = false;
+    // Cells whose smoke the replay cleared after the stripes were last asked for.
+    std::vector<int> smoke_cleared;
+    // The cells' values before each write of the replay since the curves were last left:
+    // the fitted sound-wave axes are those of the cells the last paint saw.
+    struct CellValues {
+      int i;
+      double rho, p, vx;
+    };
+    std::vector<CellValues> written;
+    // The last value each limit box was given.
+    std::vector<std::pair<TextBox*, double>> limit_boxes;
+  };
+  ListReplay list_replay_;
+  void FinishListReplay();
   // The space-time image of the first this many stored states, painted at the tick's end.
   void PaintSpaceTime(int states);
   int space_time_states_after_tick_ = 0;

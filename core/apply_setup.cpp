@@ -2,6 +2,7 @@
 // replayed through the present cell's boxes and Select, which lay the profile between them.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "frmFluvane.h"
@@ -71,11 +72,32 @@ void frmFluvane::ApplySetUp() {
     // where it was recorded: a regrid through a coarse grid (every prefix of a typed number)
     // must not move it. The replay leaves each entry at its own place in the list.
     std::vector<double> recorded(count + 1);
-    for (int k = 1; k <= count; ++k) recorded[k] = SelectedX.Has(k) ? SelectedX(k) : 0.0;
+    std::vector<int> recorded_cell(count + 1, -1);
+    for (int k = 1; k <= count; ++k) {
+      if (SelectedX.Has(k)) recorded[k] = SelectedX(k);
+      if (SelectedCell.Has(k)) recorded_cell[k] = SelectedCell(k);
+    }
+    const ListReplay outer = std::exchange(list_replay_, ListReplay{});
+    list_replay_.deferring = DeferListWork;
+    // Nothing of the window is seen while the replay runs, and most of what a change of a
+    // box's text costs is laying the text out for the screen: the boxes show no text
+    // meanwhile (their texts and change operations are as always) and show it again at the end.
+    std::vector<TextBox*> unshown;
+    if (list_replay_.deferring) {
+      for (TextBox* box : findChildren<TextBox*>()) {
+        if (box->echoMode() != QLineEdit::Normal) continue;
+        box->setEchoMode(QLineEdit::NoEcho);
+        unshown.push_back(box);
+      }
+    }
     for (int k = 1; k <= count; ++k) {
       MSelected = SelectedCell(k);
       txtMSelected->SetText(Format(MSelected, "###0"));
       txtMSelected_Change();
+
+      // The cell's values as the last paint saw them, for the fitted axes of a deferred paint.
+      if (list_replay_.deferring && Rho.Has(MSelected) && P.Has(MSelected) && VX.Has(MSelected))
+        list_replay_.written.push_back({MSelected, Rho(MSelected), P(MSelected), VX(MSelected)});
 
       PSelected = SelectedP(k);
       if (P.Has(MSelected)) P(MSelected) = PSelected;
@@ -88,7 +110,10 @@ void frmFluvane::ApplySetUp() {
       vx.Axis(std::sqrt(P(1) * Gamma / Rho(1)), VXMin, VXMax);
 
       if (VY.Has(MSelected)) VY(MSelected) = 0;
-      if (FSmoke.Has(MSelected)) FSmoke(MSelected) = 0;
+      if (FSmoke.Has(MSelected)) {
+        FSmoke(MSelected) = 0;
+        if (list_replay_.deferring) list_replay_.smoke_cleared.push_back(MSelected);
+      }
       NGridCellsR = n;
 
       RhoSelected = SelectedRho(k);
@@ -104,8 +129,20 @@ void frmFluvane::ApplySetUp() {
       txtVelocity_Change();
 
       cmdSelect_Click();
-      if (SelectedX.Has(k) && SelectedCell(k) == MSelected) SelectedX(k) = recorded[k];
+      // A cell may hold two entries (a jump on the edge of an end cell of a small grid). Select
+      // removes the later of them and inserts the new one before the other, so each of the
+      // cell's entries takes its recorded place again.
+      const int m = MSelected;
+      if (!SelectedCell.Has(k) || SelectedCell(k) != m) continue;
+      int first = k, last = k;
+      while (first > 1 && SelectedCell(first - 1) == m) --first;
+      while (last < count && SelectedCell(last + 1) == m) ++last;
+      for (int i = first; i <= last; ++i)
+        if (recorded_cell[i] == m && SelectedX.Has(i)) SelectedX(i) = recorded[i];
     }
+    for (TextBox* box : unshown) box->setEchoMode(QLineEdit::Normal);
+    FinishListReplay();
+    list_replay_ = outer;
     txtNPeriods->SetText(GeneralText(Periods));
     txtNPeriods_Change();
     txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
@@ -117,6 +154,62 @@ void frmFluvane::ApplySetUp() {
   SetTimeScales();
   StoreState(0);
   ShowProblemSummary();
+}
+
+void frmFluvane::TimeStepAndStripesForNewProfile() {
+  if (list_replay_.deferring) {
+    list_replay_.time_step = true;
+    list_replay_.stripes = true;
+    list_replay_.smoke_cleared.clear();
+    return;
+  }
+  SetInitialDTime();
+  SetSmokeStripes();
+}
+
+void frmFluvane::CurvesLeftForLater() {
+  list_replay_.curves = true;
+  list_replay_.written.clear();
+}
+
+void frmFluvane::LimitBoxLeftForLater(TextBox* box, double value) {
+  for (auto& [noted, v] : list_replay_.limit_boxes) {
+    if (noted != box) continue;
+    v = value;
+    return;
+  }
+  list_replay_.limit_boxes.push_back({box, value});
+}
+
+// The work the replay left, done once. The stripes cover cells 1 to N whatever the profile,
+// and the replay's own clearing of a cell's smoke after the last Select stands over them; the
+// time step's ghost edges depend on the grid alone (its time step and sound speeds are
+// worked out anew after the replay); the limit boxes show what the last paint gave them; the
+// fitted axes of the sound-wave plots are those of the cells as the last paint saw them.
+void frmFluvane::FinishListReplay() {
+  ListReplay& r = list_replay_;
+  r.deferring = false;
+  if (r.stripes) {
+    SetSmokeStripes();
+    for (const int i : r.smoke_cleared) FSmoke(i) = 0;
+  }
+  if (r.time_step) SetInitialDTime();
+  WriteLimitBoxesLeftForLater();
+  if (!r.curves) return;
+  if (SoundWaveMode != 0) {
+    const auto set = [this](const ListReplay::CellValues& c) {
+      Rho(c.i) = c.rho;
+      P(c.i) = c.p;
+      VX(c.i) = c.vx;
+    };
+    std::vector<ListReplay::CellValues> now;
+    for (const ListReplay::CellValues& c : r.written)
+      now.push_back({c.i, Rho(c.i), P(c.i), VX(c.i)});
+    for (auto it = r.written.rbegin(); it != r.written.rend(); ++it) set(*it);
+    FitSoundWavePlotAxes();
+    for (const ListReplay::CellValues& c : now) set(c);
+  }
+  DrawLinePlotCurves();
 }
 
 }  // namespace fluvane

@@ -12,6 +12,7 @@
 // one another).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "frmFluvane.h"
@@ -162,36 +163,58 @@ void ShowPresentCell(frmFluvane& w, int m) {
   w.txtVelocity->SetText(Format(w.VXSelected, "#0.00####"));
 }
 
-void PaintPlot(frmFluvane& w, Quantity q) {
+// What a paint does: all of it; what a list replay has it do at once (everything but the
+// curves and, in sound-wave mode, the fitted axes); or what the replay leaves to its end.
+enum class PaintPart { Whole, AllButCurves, FittedAxes, Curves };
+
+void PaintPlot(frmFluvane& w, Quantity q, PaintPart part) {
   const PlotView view = ViewOf(w, q);
   PictureBox& pic = *view.picture;
   const int n = w.NGridCells;
   if (!CellsReadable(w, n)) return;
 
+  const bool curves = part == PaintPart::Whole || part == PaintPart::Curves;
+  const bool present_cell = part == PaintPart::Whole || part == PaintPart::AllButCurves;
   const double width = pic.ScaleWidth();
   const double height = pic.ScaleHeight();
   const double xs = width / (w.X(n + 1) - w.X(1));
   const bool x_usable = std::isfinite(xs) && xs > 0;
   const int m = PresentCell(w, n);
-  std::vector<double> v(static_cast<std::size_t>(n) + 2);
 
   if (w.SoundWaveMode == 0) {
-    for (int i = 0; i <= n + 1; ++i) v[i] = (*view.cells)(i);
-    // An axis without height (equal bounds from a set-up file) has no scale: nothing is drawn.
-    const Axis axis = MakeAxis(*view.range_min, *view.range_max, height);
-    if (x_usable && axis.usable) {
-      DrawCurve(w, pic, v, n, xs, axis);
-      if (w.Paused == 1 && w.StoredStateNumber == 0) DrawSelectedMarks(w, pic, v, n, xs, axis);
-      DrawMark(w, pic, v, m, xs, axis, true);
+    if (curves) {
+      std::vector<double> v(static_cast<std::size_t>(n) + 2);
+      for (int i = 0; i <= n + 1; ++i) v[i] = (*view.cells)(i);
+      // An axis without height (equal bounds from a set-up file) has no scale: nothing is
+      // drawn.
+      const Axis axis = MakeAxis(*view.range_min, *view.range_max, height);
+      if (x_usable && axis.usable) {
+        DrawCurve(w, pic, v, n, xs, axis);
+        if (w.Paused == 1 && w.StoredStateNumber == 0) DrawSelectedMarks(w, pic, v, n, xs, axis);
+        DrawMark(w, pic, v, m, xs, axis, true);
+      }
     }
-    ShowPresentCell(w, m);
-    if (view.writes_limit_boxes) {
-      // The range as the value boxes' change operations may have left it.
-      view.min_box->SetText(Format(*view.range_min, kLimitPattern));
-      view.max_box->SetText(Format(*view.range_max, kLimitPattern));
+    if (present_cell) {
+      ShowPresentCell(w, m);
+      // The range as the value boxes' change operations may have left it. Nothing reads the
+      // limit boxes: a list replay writes them at its end.
+      if (view.writes_limit_boxes && part == PaintPart::AllButCurves) {
+        w.LimitBoxLeftForLater(view.min_box, *view.range_min);
+        w.LimitBoxLeftForLater(view.max_box, *view.range_max);
+      } else if (view.writes_limit_boxes) {
+        view.min_box->SetText(Format(*view.range_min, kLimitPattern));
+        view.max_box->SetText(Format(*view.range_max, kLimitPattern));
+      }
     }
     return;
   }
+
+  // The fitted axis reads every cell: a replay leaves it to its end, with the curves.
+  if (part == PaintPart::AllButCurves) {
+    ShowPresentCell(w, m);
+    return;
+  }
+  std::vector<double> v(static_cast<std::size_t>(n) + 2);
 
   // Sound-wave mode: R+ on the density plot, R- on the velocity plot, the entropy function on
   // the pressure plot; the scratch holds cells 0 to N+1 of whatever grid is set up.
@@ -210,39 +233,53 @@ void PaintPlot(frmFluvane& w, Quantity q) {
   }
   double lo = 0, hi = 0;
   FitAxis(v, n, q == Quantity::Pressure, w.PFloor, lo, hi);
-  if (q == Quantity::Velocity) {
+  const bool fitted = part != PaintPart::Curves;
+  if (fitted && q == Quantity::Velocity) {
     w.RMinusMin = lo;
     w.RMinusMax = hi;
   }
   const Axis axis = MakeAxis(lo, hi, height);
-  if (x_usable && axis.usable) {
+  if (curves && x_usable && axis.usable) {
     DrawCurve(w, pic, v, n, xs, axis);
     DrawMark(w, pic, v, m, xs, axis, true);
   }
-  ShowPresentCell(w, m);
-  if (view.writes_limit_boxes) {
+  if (present_cell) ShowPresentCell(w, m);
+  if (fitted && view.writes_limit_boxes) {
     view.min_box->SetText(Format(lo, kFittedLimitPattern));
     view.max_box->SetText(Format(hi, kFittedLimitPattern));
   }
 }
 
+// The part of a paint asked for now: a list replay leaves the curves to its end.
+PaintPart PartNow(frmFluvane& w) {
+  if (!w.CurvesDeferred()) return PaintPart::Whole;
+  w.CurvesLeftForLater();
+  return PaintPart::AllButCurves;
+}
+
 }  // namespace
 
-void frmFluvane::pctDensityPlot_Paint() { PaintPlot(*this, Quantity::Density); }
-void frmFluvane::pctPressurePlot_Paint() { PaintPlot(*this, Quantity::Pressure); }
-void frmFluvane::pctVelocityPlot_Paint() { PaintPlot(*this, Quantity::Velocity); }
+void frmFluvane::pctDensityPlot_Paint() { PaintPlot(*this, Quantity::Density, PartNow(*this)); }
+void frmFluvane::pctPressurePlot_Paint() {
+  PaintPlot(*this, Quantity::Pressure, PartNow(*this));
+}
+void frmFluvane::pctVelocityPlot_Paint() {
+  PaintPlot(*this, Quantity::Velocity, PartNow(*this));
+}
 
 void frmFluvane::RepaintLinePlots() {
-  pctDensityPlot->Cls();
+  // A list replay clears nothing: it draws the curves once, at its end.
+  const bool clear = !CurvesDeferred();
+  if (clear) pctDensityPlot->Cls();
   pctDensityPlot_Paint();
-  pctPressurePlot->Cls();
+  if (clear) pctPressurePlot->Cls();
   pctPressurePlot_Paint();
-  pctVelocityPlot->Cls();
+  if (clear) pctVelocityPlot->Cls();
   pctVelocityPlot_Paint();
 }
 
 void frmFluvane::PaintLinePlotsInPlotMode() {
-  if (MultiplePlots == 0) {
+  if (MultiplePlots == 0 && !CurvesDeferred()) {
     pctDensityPlot->Cls();
     pctPressurePlot->Cls();
     pctVelocityPlot->Cls();
@@ -250,6 +287,28 @@ void frmFluvane::PaintLinePlotsInPlotMode() {
   pctDensityPlot_Paint();
   pctPressurePlot_Paint();
   pctVelocityPlot_Paint();
+}
+
+void frmFluvane::DrawLinePlotCurves() {
+  const std::pair<PictureBox*, Quantity> plots[] = {{pctDensityPlot, Quantity::Density},
+                                                    {pctPressurePlot, Quantity::Pressure},
+                                                    {pctVelocityPlot, Quantity::Velocity}};
+  for (const auto& [picture, q] : plots) {
+    picture->Cls();
+    PaintPlot(*this, q, PaintPart::Curves);
+  }
+}
+
+void frmFluvane::WriteLimitBoxesLeftForLater() {
+  for (const auto& [box, value] : list_replay_.limit_boxes)
+    box->SetText(Format(value, kLimitPattern));
+  list_replay_.limit_boxes.clear();
+}
+
+void frmFluvane::FitSoundWavePlotAxes() {
+  if (SoundWaveMode == 0) return;
+  for (const Quantity q : {Quantity::Density, Quantity::Pressure, Quantity::Velocity})
+    PaintPlot(*this, q, PaintPart::FittedAxes);
 }
 
 }  // namespace fluvane

@@ -55,9 +55,19 @@ void SetEntry(frmFluvane& w, int k, int cell, double x, double rho, double p, do
   w.SelectedVX(k) = vx;
 }
 
-void CopyEntry(frmFluvane& w, int from, int to) {
-  SetEntry(w, to, w.SelectedCell(from), w.SelectedX(from), w.SelectedRho(from),
-           w.SelectedP(from), w.SelectedVX(from));
+// Entries first to last move up by one place (the highest first) or down by one place (the
+// lowest first), all five arrays.
+template <typename T>
+void ShiftRun(BoundedArray<T>& a, int first, int last, bool up) {
+  if (up) std::copy_backward(a.At(first), a.At(last + 1), a.At(last + 2));
+  else std::copy(a.At(first), a.At(last + 1), a.At(first - 1));
+}
+
+void ShiftEntries(frmFluvane& w, int first, int last, bool up) {
+  if (last < first) return;
+  ShiftRun(w.SelectedCell, first, last, up);
+  for (BoundedArray<double>* a : {&w.SelectedX, &w.SelectedRho, &w.SelectedP, &w.SelectedVX})
+    ShiftRun(*a, first, last, up);
 }
 
 void SetCell(frmFluvane& w, int i, double rho, double p, double vx) {
@@ -82,8 +92,7 @@ void CopyCell(frmFluvane& w, int from, int to) {
 // After any change of the list: the time step and the stripes for the new profile, the
 // caption, and the three plots cleared and painted.
 void AfterListChange(frmFluvane& w) {
-  w.SetInitialDTime();
-  w.SetSmokeStripes();
+  w.TimeStepAndStripesForNewProfile();
   w.ShowProblemSummary();
   w.RepaintLinePlots();
 }
@@ -98,7 +107,7 @@ void DeselectCell(frmFluvane& w, int cell) {
     for (int i = 1; i <= s; ++i)
       if (w.SelectedCell(i) == cell) k = i;
     if (k > 0) {
-      for (int i = k; i <= s; ++i) CopyEntry(w, i + 1, i);
+      ShiftEntries(w, k + 1, s + 1, false);
       w.NSelected = s - 1;
       if (w.NSelected > 0) FillLinear(w, w.SelectedCell(k - 1), w.SelectedCell(k), false);
     }
@@ -143,7 +152,7 @@ int InsertControlPoint(frmFluvane& w, int m, double rho, double p, double vx) {
   int j = 1;
   for (int i = 1; i <= s; ++i)
     if (w.SelectedCell(i) < m) j = i + 1;
-  for (int i = s + 1; i >= j; --i) CopyEntry(w, i, i + 1);
+  ShiftEntries(w, j, s + 1, true);
   SetEntry(w, j, m, EntryPosition(w, j, m), rho, p, vx);
   SetCell(w, m, rho, p, vx);
   w.NSelected = s + 1;
@@ -214,8 +223,7 @@ void frmFluvane::cmdSelect_Click() {
     CopyCell(*this, n, n + 1);
   }
 
-  SetInitialDTime();
-  SetSmokeStripes();
+  TimeStepAndStripesForNewProfile();
   txtMSelected->SetText(QString::number(m));
   txtDensity->SetText(GeneralText(rho));
   txtPressure->SetText(GeneralText(p));

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace fluvane::setupfile {
 
@@ -111,12 +113,32 @@ DecimalNumber ParseNumber(const Field& f) {
 
 // ---- the reader ----
 
+// The plot range the rebuild sets for one variable from the list entries replayed so far:
+// both bounds 5 % of the entries' span beyond them, or 5 % of a flat scale when they span
+// nothing.
+struct EntryAxis {
+  double lo, hi;
+  void Take(double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  // Whether the axis, its bounds and its span are numbers a plot can take.
+  bool Finite(double flat) const {
+    double margin = 0.05 * (hi - lo);
+    if (!(margin > 0)) margin = 0.05 * flat;
+    const double top = hi + margin;
+    const double bottom = lo - margin;
+    return std::isfinite(top) && std::isfinite(bottom) && std::isfinite(top - bottom);
+  }
+};
+
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : fields_(bytes) {}
+  Reader(std::string_view bytes, const Gas& gas) : fields_(bytes), gas_(gas) {}
 
   ReadResult Run() {
-    if (!ReadKeys() || !ReadEmptyText() || !ReadHeader() || !ReadRows()) return std::move(out_);
+    if (!ReadKeys() || !ReadEmptyText() || !ReadHeader() || !ReadRows() || !CheckRebuiltRanges())
+      return std::move(out_);
     out_.outcome = ReadResult::Outcome::Accepted;
     return std::move(out_);
   }
@@ -274,13 +296,25 @@ class Reader {
         return RefuseValue(entry + " has cell " + cell + ", but the list must end with cell " +
                            ends + ", the right end of a grid of " +
                            std::to_string(s.NGridCells) + " cells.");
-      if (e > 0 && r.cell <= s.rows.back().cell)
-        return RefuseValue(entry + " has cell " + cell + ", but the cells must increase down " +
+      if (e > 0 && r.cell < s.rows.back().cell)
+        return RefuseValue(entry + " has cell " + cell + ", but the cells must not go down " +
                            "the list and the row before it has cell " +
                            std::to_string(s.rows.back().cell) + ".");
       if (r.cell > s.NGridCells + 1)
         return RefuseValue(entry + " has cell " + cell + ", outside the cells 0 to " + ends +
                            ".");
+      // Two control points may share a cell: a two-state set-up on a small grid puts its jump
+      // on the edge of an end cell, so that the two points beside the jump and the end point
+      // fall on one cell. The end rows' cells 0 and N+1 take no control point, and no cell
+      // takes three, which the rebuild's replay of the list could not give back.
+      if (e > 0 && r.cell == s.rows.back().cell) {
+        if (e == 1 || e == last)
+          return RefuseValue(entry + " has cell " + cell + ", as the row before it does, but " +
+                             "the end cells 0 and " + ends + " hold no control point.");
+        if (e >= 2 && s.rows[e - 2].cell == r.cell)
+          return RefuseValue(entry + " has cell " + cell + ", as the two rows before it do, " +
+                             "but a cell holds at most two control points.");
+      }
       if (!(r.rho > 0))
         return RefuseValue(entry + " has the density " + NumberText(r.rho) +
                            ", but a density must be above 0.");
@@ -292,7 +326,63 @@ class Reader {
     return true;
   }
 
+  // The rebuild sets the plot ranges from the control points as it replays them, and Select
+  // refuses a value whose range would reach beyond the largest number: every range on the way
+  // must be a number. The velocity axis of points that share one velocity (the first point
+  // alone, at the least) is 5 % of the sound speed of cell 1 beyond it; while the list is
+  // replayed that cell holds the rows' values, the values as the boxes show them (six
+  // decimals, above the floors) and values between them, so twice the sound speed of the
+  // largest pressure over the smallest density bounds it.
+  bool CheckRebuiltRanges() {
+    const SetUp& s = out_.setup;
+    if (s.NSelected < 1) return true;
+    const auto entry = [](std::size_t k) { return "The list row of entry " + std::to_string(k); };
+    const std::string beyond = ", which would stretch the plot's range beyond the largest "
+                               "number.";
+    const std::vector<Row>& rows = s.rows;
+    const std::size_t last = static_cast<std::size_t>(s.NSelected);
+    EntryAxis rho{rows[1].rho, rows[1].rho};
+    EntryAxis p{rows[1].p, rows[1].p};
+    for (std::size_t k = 1; k <= last; ++k) {
+      rho.Take(rows[k].rho);
+      if (!rho.Finite(rho.hi))
+        return RefuseValue(entry(k) + " has the density " + NumberText(rows[k].rho) + beyond);
+    }
+    for (std::size_t k = 1; k <= last; ++k) {
+      p.Take(rows[k].p);
+      if (!p.Finite(p.hi))
+        return RefuseValue(entry(k) + " has the pressure " + NumberText(rows[k].p) + beyond);
+    }
+
+    std::size_t p_row = rows.size(), rho_row = rows.size();
+    double p_most = gas_.p_floor;
+    double rho_least = gas_.rho_floor;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (rows[k].p > p_most) p_most = rows[k].p, p_row = k;
+      if (rows[k].rho < rho_least) rho_least = rows[k].rho, rho_row = k;
+    }
+    const double sound = 2 * std::sqrt(gas_.gamma * (p_most + 1e-6) / rho_least);
+    if (!std::isfinite(sound)) {
+      std::string what = p_row < rows.size()
+                             ? entry(p_row) + " has the pressure " + NumberText(p_most)
+                             : "The pressures of the list are small, but";
+      if (rho_row < rows.size())
+        what += (p_row < rows.size() ? " and the" : " the") + std::string(" row of entry ") +
+                std::to_string(rho_row) + " the density " + NumberText(rho_least);
+      return RefuseValue(what + ": the sound speed of such a gas, which sets the velocity "
+                                "plot's range, would not be a finite number.");
+    }
+    EntryAxis vx{rows[1].vx, rows[1].vx};
+    for (std::size_t k = 1; k <= last; ++k) {
+      vx.Take(rows[k].vx);
+      if (!vx.Finite(sound))
+        return RefuseValue(entry(k) + " has the velocity " + NumberText(rows[k].vx) + beyond);
+    }
+    return true;
+  }
+
   FieldReader fields_;
+  Gas gas_;
   ReadResult out_;
   std::string_view last_text_;
 };
@@ -306,7 +396,7 @@ std::string UpperExponent(std::string text) {
 
 }  // namespace
 
-ReadResult Read(std::string_view bytes) {
+ReadResult Read(std::string_view bytes, const Gas& gas) {
   if (bytes.size() > kMaxFileBytes) {
     ReadResult r;
     r.outcome = ReadResult::Outcome::Refused;
@@ -315,7 +405,12 @@ ReadResult Read(std::string_view bytes) {
                 std::string(kIgnored);
     return r;
   }
-  return Reader(bytes).Run();
+  // Editors that save UTF-8 may put a byte-order mark before the first key; anywhere else
+  // those bytes are part of a field.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    bytes.remove_prefix(kByteOrderMark.size());
+  return Reader(bytes, gas).Run();
 }
 
 std::string NumberText(double v) {
@@ -387,6 +482,25 @@ std::string WriteKeyLines(const SetUp& s) {
   key_whole(kKeys[11], s.NPlotsPerPeriod);
   key_whole(kKeys[12], s.NSelected);
   return out;
+}
+
+std::string NonFiniteValue(const SetUp& s) {
+  const std::pair<std::string_view, double> keys[] = {
+      {kKeys[2], s.SoundSpeed0}, {kKeys[3], s.CourantNumber}, {kKeys[4], s.RhoMax},
+      {kKeys[5], s.RhoMin},      {kKeys[6], s.PMax},          {kKeys[7], s.PMin},
+      {kKeys[8], s.VXMax},       {kKeys[9], s.VXMin},         {kKeys[10], s.Periods}};
+  for (const auto& [key, v] : keys)
+    if (!std::isfinite(v)) return "the value of '" + std::string(key) + "', " + NumberText(v);
+  for (std::size_t k = 0; k < s.rows.size(); ++k) {
+    const Row& r = s.rows[k];
+    const std::pair<const char*, double> values[] = {
+        {"position", r.x}, {"density", r.rho}, {"pressure", r.p}, {"velocity", r.vx}};
+    for (const auto& [what, v] : values)
+      if (!std::isfinite(v))
+        return "the " + std::string(what) + " of the list row of entry " + std::to_string(k) +
+               ", " + NumberText(v);
+  }
+  return "";
 }
 
 std::string Write(const SetUp& s) {

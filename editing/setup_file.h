@@ -60,13 +60,27 @@ inline constexpr std::int32_t kMaxGridCells = 5001;
 // No set-up file comes near this size: 5003 padded rows take about 600 kB.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
-// Reads a set-up from the bytes of a file. Never throws, whatever the bytes.
-ReadResult Read(std::string_view bytes);
+// What the window's rebuild of a list works with besides the file: the gas and the floors its
+// boxes put under a density and a pressure. The reader needs them to know whether the plot
+// ranges the rebuild sets from the list's values can be numbers at all.
+struct Gas {
+  double gamma = 1.4;
+  double rho_floor = 1e-8;
+  double p_floor = 1e-8;
+};
+
+// Reads a set-up from the bytes of a file. Never throws, whatever the bytes. A file that an
+// editor began with a UTF-8 byte-order mark is read as the same file without it.
+ReadResult Read(std::string_view bytes, const Gas& gas = {});
 
 // The file text of a set-up: the thirteen key lines, the empty text, the header and the rows.
 std::string Write(const SetUp& s);
 // The thirteen key lines alone.
 std::string WriteKeyLines(const SetUp& s);
+// The first value of a set-up that is not a finite number, named as a message shows it
+// ("the value of 'VXMax', inf"); empty when every value is one. No file may hold such a value:
+// the reader refuses it, so the window writes no set-up that has one.
+std::string NonFiniteValue(const SetUp& s);
 
 // The text of a number that reads back to the same double: the shortest such digits, an
 // upper-case exponent where one is shorter ("0.85", "1E-07", "-2.5E+20").

@@ -3,6 +3,7 @@
 // WriteSetUpAndStates also saves every stored state.
 #include <QFile>
 #include <QSaveFile>
+#include <cmath>
 
 #include "editing_common.h"
 #include "setup_file.h"
@@ -38,38 +39,66 @@ setupfile::SetUp SetUpOf(const frmFluvane& w) {
   return s;
 }
 
+// A write that failed: the new text is dropped, and the file named stays as it was (or is not
+// made at all). A write the system took only in part often comes without a reason of its own.
+void ReportUnwritten(frmFluvane& w, const QFileDevice& file) {
+  const bool cut = file.error() == QFileDevice::WriteError ||
+                   file.error() == QFileDevice::ResourceError;
+  const QString why = cut ? "the system took only part of it (a full disk, a quota or a "
+                            "file-size limit)"
+                          : file.errorString();
+  w.Prompts().MsgBox("The file " + file.fileName() + " could not be written: " + why +
+                         ". It has been left as it was.",
+                     kMessageTitle);
+}
+
+// A set-up holding a value that is not a number cannot be written: the reader would refuse
+// the file. Says so; true when the set-up can be written.
+bool WritableSetUp(frmFluvane& w, const setupfile::SetUp& s) {
+  const std::string bad = setupfile::NonFiniteValue(s);
+  if (bad.empty()) return true;
+  w.Prompts().MsgBox("The set-up cannot be written: " + QString::fromStdString(bad) +
+                         ", is not a finite number.",
+                     kMessageTitle);
+  return false;
+}
+
 // Asks for a file name to write and opens the file; false when the student cancels. A file
-// that cannot be created is reported.
+// that cannot be created is reported. The text goes to a new file beside the old one, which
+// takes the old one's place only once it is whole: a write cut short (a full disk, a quota, a
+// file-size limit) leaves the old file as it was. Where no new file can be made there, the
+// file is not written: writing over the old one directly would lose it on such a failure.
 bool OpenForWriting(frmFluvane& w, QSaveFile& file) {
   const QString name = w.Prompts().SaveFileName("Save As", kSetUpFilter, kSetUpFilterIndex);
   if (name.isEmpty()) return false;
   file.setFileName(name);
-  // Where no new file can be made beside the old one, the old one is written over directly.
-  file.setDirectWriteFallback(true);
   if (file.open(QIODevice::WriteOnly)) return true;
-  w.Prompts().MsgBox("The file " + name + " could not be written: " + file.errorString(),
-                     kMessageTitle);
+  ReportUnwritten(w, file);
   return false;
 }
 
-// Writes a block of the file; the first failure is reported once, and the file is then left
-// as it was (the new text replaces it only on a complete write).
+// Writes a block of the file; the first failure is reported once, and the new text is then
+// dropped.
 bool WriteBlock(frmFluvane& w, QSaveFile& file, const std::string& text) {
   if (file.write(text.data(), static_cast<qint64>(text.size())) ==
       static_cast<qint64>(text.size()))
     return true;
-  w.Prompts().MsgBox("The file " + file.fileName() + " could not be written: " +
-                         file.errorString(),
-                     kMessageTitle);
+  ReportUnwritten(w, file);
   file.cancelWriting();
   return false;
 }
 
+// Puts the new file in the old one's place. The writes above may only have filled a buffer:
+// the buffer is written out first, and a failure there drops the new text too (the commit
+// would not notice it and would put the cut file in place).
 bool Finish(frmFluvane& w, QSaveFile& file) {
+  if (!file.flush()) {
+    ReportUnwritten(w, file);
+    file.cancelWriting();
+    return false;
+  }
   if (file.commit()) return true;
-  w.Prompts().MsgBox("The file " + file.fileName() + " could not be written: " +
-                         file.errorString(),
-                     kMessageTitle);
+  ReportUnwritten(w, file);
   return false;
 }
 
@@ -117,9 +146,11 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
 }  // namespace
 
 void frmFluvane::cmdWriteSetUp_Click() {
+  const setupfile::SetUp s = SetUpOf(*this);
+  if (!WritableSetUp(*this, s)) return;
   QSaveFile file;
   if (!OpenForWriting(*this, file)) return;
-  if (WriteBlock(*this, file, setupfile::Write(SetUpOf(*this)))) Finish(*this, file);
+  if (WriteBlock(*this, file, setupfile::Write(s))) Finish(*this, file);
 }
 
 void frmFluvane::cmdReadSetUp_Click() {
@@ -133,7 +164,8 @@ void frmFluvane::cmdReadSetUp_Click() {
   file.close();
 
   const setupfile::ReadResult r =
-      setupfile::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      setupfile::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                      setupfile::Gas{Gamma, RhoFloor, PFloor});
   switch (r.outcome) {
     case setupfile::ReadResult::Outcome::Ended:
       return;
@@ -147,11 +179,12 @@ void frmFluvane::cmdReadSetUp_Click() {
 }
 
 void frmFluvane::WriteSetUpAndStates() {
+  const setupfile::SetUp s = SetUpOf(*this);
+  if (!WritableSetUp(*this, s)) return;
   QSaveFile file;
   if (!OpenForWriting(*this, file)) return;
 
   // The key lines, then the list without positions under a header of four words.
-  const setupfile::SetUp s = SetUpOf(*this);
   std::string text = setupfile::WriteKeyLines(s);
   setupfile::LineWriter line;
   line.EndLine(text);
@@ -172,6 +205,18 @@ void frmFluvane::WriteSetUpAndStates() {
     line.Text(1, "M").Text(20, "Rho").Text(45, "P").Text(70, "VX").EndLine(text);
     for (int i = 0; i <= n + 1; ++i) {
       const int e = static_cast<int>(first) + i;
+      // A value beyond the single-precision range is stored as infinite. No such text is
+      // written: the new text is dropped and the file left as it was.
+      for (const float v : {StoredRho(e), StoredP(e), StoredVX(e)}) {
+        if (std::isfinite(v)) continue;
+        file.cancelWriting();
+        Prompts().MsgBox("The stored states cannot be written: stored state " +
+                             QString::number(k) + " holds a value in cell " +
+                             QString::number(i) + " that is not a finite number. The file " +
+                             file.fileName() + " has been left as it was.",
+                         kMessageTitle);
+        return;
+      }
       line.Whole(1, i).Single(15, StoredRho(e)).Single(40, StoredP(e)).Single(65, StoredVX(e));
       line.EndLine(text);
     }

@@ -1,6 +1,8 @@
 // Runs the set-up file reader on any bytes. Besides the sanitizers' own checks, a file the
-// reader accepts must hold only values the window can take, and writing that set-up and
-// reading it back must give the same set-up.
+// reader accepts must hold only values the window can take (plot ranges that the rebuild can
+// set from its list among them), and writing that set-up and reading it back must give the
+// same set-up.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -26,13 +28,41 @@ void CheckTakeable(const SetUp& s) {
   Check(s.SoundSpeed0 > 0 && s.Periods > 0 && s.NPlotsPerPeriod >= 1);
   Check(s.rows.size() == static_cast<std::size_t>(s.NSelected) + 2);
   Check(s.rows.front().cell == 0 && s.rows.back().cell == s.NGridCells + 1);
+  const std::size_t last = s.rows.size() - 1;
   for (std::size_t k = 0; k < s.rows.size(); ++k) {
     const auto& r = s.rows[k];
-    if (k > 0) Check(r.cell > s.rows[k - 1].cell);
+    // Control points in cells 1 to N that never go down, at most two on one cell.
+    if (k > 0 && k < last) Check(r.cell >= 1 && r.cell <= s.NGridCells);
+    if (k > 0) Check(r.cell >= s.rows[k - 1].cell);
+    if (k == 1 || k == last) Check(r.cell > s.rows[k - 1].cell);
+    if (k >= 2) Check(!(r.cell == s.rows[k - 1].cell && r.cell == s.rows[k - 2].cell));
     Check(r.rho > 0 && r.p > 0);
     for (double v : {r.x, r.rho, r.p, r.vx}) Check(v - v == 0);  // finite
   }
   for (double v : {s.RhoMax, s.RhoMin, s.PMax, s.PMin, s.VXMax, s.VXMin}) Check(v - v == 0);
+}
+
+// The plot ranges the rebuild sets as it replays the control points: both bounds 5 % of the
+// points' span beyond them (5 % of the largest when they span nothing; a velocity axis of one
+// velocity takes its margin from a sound speed and is left out here), and every one a number
+// with a span that is a number.
+void CheckRebuiltRanges(const SetUp& s) {
+  for (auto value : {&fluvane::setupfile::Row::rho, &fluvane::setupfile::Row::p,
+                     &fluvane::setupfile::Row::vx}) {
+    if (s.NSelected < 1) return;
+    double lo = s.rows[1].*value, hi = lo;
+    for (int k = 1; k <= s.NSelected; ++k) {
+      lo = std::min(lo, s.rows[k].*value);
+      hi = std::max(hi, s.rows[k].*value);
+      double margin = 0.05 * (hi - lo);
+      if (!(margin > 0)) {
+        if (value == &fluvane::setupfile::Row::vx) continue;
+        margin = 0.05 * hi;
+      }
+      const double top = hi + margin, bottom = lo - margin;
+      Check(top - top == 0 && bottom - bottom == 0 && (top - bottom) - (top - bottom) == 0);
+    }
+  }
 }
 
 void CheckRoundTrip(const SetUp& s) {
@@ -62,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case ReadResult::Outcome::Accepted:
       Check(r.message.empty());
       CheckTakeable(r.setup);
+      CheckRebuiltRanges(r.setup);
       CheckRoundTrip(r.setup);
       break;
     case ReadResult::Outcome::Refused:

@@ -1,6 +1,7 @@
 // Writes seed files for the fuzz target into the folder given: set-ups as the window writes
-// them (the start-up problem's list, a single control point, an empty list, a long list), the
-// key lines alone, and the broken files of the reader's tests that are small enough.
+// them (the start-up problem's list, a single control point, an empty list, a long list, two
+// points on one cell, a file that begins with a byte-order mark), the key lines alone, and the
+// broken files of the reader's tests that are small enough.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
             Save(dir + "/single.txt", sf::Write(WithCells(50, {25}))) &&
             Save(dir + "/empty_list.txt", sf::Write(WithCells(10, {}))) &&
             Save(dir + "/long_list.txt", sf::Write(longer)) &&
-            Save(dir + "/keys_only.txt", sf::WriteKeyLines(fluvane::testing::SmallSetUp()));
+            Save(dir + "/keys_only.txt", sf::WriteKeyLines(fluvane::testing::SmallSetUp())) &&
+            Save(dir + "/shared_cell.txt", sf::Write(WithCells(6, {1, 5, 6, 6}))) &&
+            Save(dir + "/byte_order_mark.txt",
+                 "\xEF\xBB\xBF" + sf::Write(WithCells(50, {1, 25, 26, 50})));
   int k = 0;
   for (const fluvane::testing::BrokenFile& f : fluvane::testing::BrokenFiles())
     if (f.bytes.size() <= 16384) ok = ok && Save(dir + "/broken_" + std::to_string(k++) + ".txt", f.bytes);

@@ -6,17 +6,29 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
-#include "list_fixture.h"
-#include "setup_file/broken_files.h"
+#include "setup_file_fixture.h"
 
 namespace fluvane {
 namespace {
 
 using Outcome = setupfile::ReadResult::Outcome;
+using testing::ExpectClose;
+using testing::Problem;
+using testing::ProblemOf;
+using testing::SetUpFileTest;
 
 // Everything a file may change: the thirteen values, the list, the cells, the run state and
 // the boxes' texts.
@@ -66,45 +78,6 @@ WindowState StateOf(const frmFluvane& w) {
   return s;
 }
 
-class SetUpFileTest : public testing::ListFixture {
- protected:
-  QString Path(const QString& name) const { return dir.filePath(name); }
-  // The buttons clicked, as a student does it.
-  void Write(const QString& path) {
-    prompts->Answer(path);
-    w->cmdWriteSetUp->click();
-  }
-  void Read(const QString& path) {
-    prompts->Answer(path);
-    w->cmdReadSetUp->click();
-  }
-  static std::string Bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-  }
-  static void Save(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-  }
-  // A list of three control points whose values the value boxes show in full, so that the
-  // rebuild gives back exactly what was written.
-  void MakeCleanList() {
-    w->cmdReset_Click();
-    Select(1, "1", "1", "0");
-    Select(100, "2.5", "3.25", "-0.75");
-    Select(400, "0.125", "0.1", "0");
-    w->txtCourantNumber->SetText("0.5");
-    w->txtNPeriods->SetText("2");
-    w->txtNPlotsPerPeriod->SetText("100");
-    ASSERT_EQ(Cells(), (std::vector<int>{0, 1, 100, 400, 401}));
-  }
-  int MessageCount() const { return int(prompts->Messages().size()); }
-
-  QTemporaryDir dir;
-};
-
 TEST_F(SetUpFileTest, WrittenFileReadBackRebuildsTheSameProblem) {
   MakeCleanList();
   prompts->ClearRequests();
@@ -139,6 +112,62 @@ TEST_F(SetUpFileTest, WrittenFileReadBackRebuildsTheSameProblem) {
   EXPECT_DOUBLE_EQ(w->VXMin, -0.75 - 0.05 * 0.75);
   EXPECT_EQ(w->Paused, 1);
   EXPECT_EQ(MessageCount(), 0);
+}
+
+// Every set-up of the window on every grid: the start-up problem on the grid typed into the
+// cells box, and the eight tests pressed on it. Write Setup then Read Setup gives back the
+// same problem: the same list, with each control point at its place, and the same cells (to
+// the six decimals of the value boxes, which the rebuild gives its entries). A problem read
+// from a file and written comes back to the last bit, and written again gives the same file.
+// On 6 and 7 cells Tests 5 and 8 put two list entries on cell N.
+TEST_F(SetUpFileTest, EverySetUpReadsBackToTheSameProblemOnEveryGrid) {
+  const int grids[] = {6, 7, 8, 9, 10, 11, 13, 16, 20, 33, 100, 399, 400, 401, 1000, 4999, 5001};
+  const QString a = Path("a.txt"), b = Path("b.txt"), c = Path("c.txt"), d = Path("d.txt");
+  for (const int n : grids) {
+    for (int setup = 0; setup <= 8; ++setup) {
+      SCOPED_TRACE("grid " + std::to_string(n) + ", set-up " + std::to_string(setup));
+      if (setup == 0) {
+        MakeWindow();
+        // A small store keeps the large grids quick.
+        w->txtNPlotsPerPeriod->SetText("2");
+        w->txtNGridCells->SetText(QString::number(n));
+      } else {
+        CommandButton* const tests[] = {w->cmdTest1, w->cmdTest2, w->cmdTest3, w->cmdTest4,
+                                        w->cmdTest5, w->cmdTest6, w->cmdTest7, w->cmdTest8};
+        tests[setup - 1]->click();
+      }
+      ASSERT_EQ(w->NGridCells, n);
+      const Problem before = ProblemOf(*w);
+      Write(a);
+      Read(a);
+      ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+      const Problem read = ProblemOf(*w);
+      ASSERT_EQ(read.cells, before.cells);
+      ASSERT_EQ(read.positions, before.positions);
+      ExpectClose(read.values, before.values, 5e-7, "values");
+
+      // The file of a problem read from a file: read, written and read again, it stays.
+      Write(b);
+      Read(b);
+      const Problem once = ProblemOf(*w);
+      Write(c);
+      Read(c);
+      const Problem twice = ProblemOf(*w);
+      Write(d);
+      ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+      EXPECT_EQ(Bytes(d), Bytes(c));
+      EXPECT_EQ(twice.cells, once.cells);
+      EXPECT_EQ(twice.positions, once.positions);
+      EXPECT_EQ(twice.values, once.values);
+      EXPECT_EQ(twice.ranges, once.ranges);
+      EXPECT_EQ(once.cells, read.cells);
+      EXPECT_EQ(once.positions, read.positions);
+      EXPECT_EQ(once.values, read.values);
+      // The ranges are set from the file's entries, which may have more digits than the
+      // boxes show (Test 8's left density) when the problem was not read from a file.
+      ExpectClose(once.ranges, read.ranges, 1e-6, "ranges");
+    }
+  }
 }
 
 TEST_F(SetUpFileTest, AnEmptyListGivesTheTwoEndRowsAndKeepsTheFilesPlotRanges) {
@@ -198,6 +227,151 @@ TEST_F(SetUpFileTest, AFileThatCannotBeWrittenIsReported) {
   ASSERT_EQ(MessageCount(), 1);
   EXPECT_TRUE(prompts->Messages()[0].contains(path));
   EXPECT_FALSE(QFile::exists(path));
+}
+
+// A file-size limit on this process: a write past it fails part way, as on a full disk, the
+// system taking the first bytes and refusing the rest (with its signal ignored). Lifted again
+// when it goes out of scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = old_;
+    r.rlim_cur = bytes;
+    set_ = setrlimit(RLIMIT_FSIZE, &r) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  bool Set() const { return set_; }
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int) = SIG_DFL;
+  bool set_ = false;
+};
+
+// Write Setup and the writer of the stored states, each stopped part way by the limit: once
+// with the whole file in the write buffer (which the system sees only when the file is
+// finished), once with a file larger than the buffer. The old file stays as it was, to the
+// byte, no other file is left beside it, and the student is told.
+TEST_F(SetUpFileTest, AWriteCutShortKeepsTheOldFileAndSaysSo) {
+  const std::string old_text = "\"An older set-up\",    1\r\n";
+  const QString path = Path("setup.txt");
+  struct Case {
+    const char* name;
+    const char* cells;
+    std::function<void(frmFluvane&)> write;
+  };
+  const Case cases[] = {
+      {"Write Setup", "400", [](frmFluvane& f) { f.cmdWriteSetUp->click(); }},
+      {"stored states, within the buffer", "100", [](frmFluvane& f) { f.WriteSetUpAndStates(); }},
+      {"stored states, beyond the buffer", "400", [](frmFluvane& f) { f.WriteSetUpAndStates(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->txtNPeriods->SetText("1");
+    w->txtNPlotsPerPeriod->SetText("1");
+    w->txtNGridCells->SetText(c.cells);
+    Save(path, old_text);
+    prompts->ClearRequests();
+    {
+      FileSizeLimit limit(1000);
+      ASSERT_TRUE(limit.Set());
+      prompts->Answer(path);
+      c.write(*w);
+    }
+    ASSERT_EQ(MessageCount(), 1);
+    const QString message = prompts->Messages()[0];
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains("left as it was")) << message.toStdString();
+    EXPECT_EQ(Bytes(path), old_text);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"setup.txt"});
+
+    // Without the limit the same write replaces the file.
+    prompts->ClearRequests();
+    prompts->Answer(path);
+    c.write(*w);
+    EXPECT_EQ(MessageCount(), 0);
+    EXPECT_EQ(Bytes(path).rfind("\"NDifferenceScheme\",", 0), 0u);
+  }
+}
+
+// Where no new file can be made beside the old one, the old file is not written over in its
+// place: a write cut short there would leave it cut. Root may make files in any folder, so the
+// check runs in a child process as an ordinary user.
+TEST_F(SetUpFileTest, AFolderWhereNoFileCanBeMadeKeepsTheOldFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+          std::fprintf(stderr, "cannot run as an ordinary user\n");
+          std::_Exit(3);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath("setup.txt");
+        const std::string old_text = "\"An older set-up\",    1\r\n";
+        Save(path, old_text);
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        bool kept = false;
+        {
+          FileSizeLimit limit(1000);
+          prompts->Answer(path);
+          w->cmdWriteSetUp->click();
+          kept = limit.Set() && Bytes(path) == old_text && MessageCount() == 1 &&
+                 prompts->Messages()[0].contains("left as it was");
+        }
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        std::_Exit(kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A value that is not a number cannot be written: the reader would refuse the file. Nothing is
+// asked and nothing written; the student is told which value it is.
+TEST_F(SetUpFileTest, AValueThatIsNotANumberIsNotWritten) {
+  const QString path = Path("setup.txt");
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(frmFluvane&)> spoil;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a plot range", [inf](frmFluvane& f) { f.VXMax = inf; }, "the value of 'VXMax', inf"},
+      {"a list value", [](frmFluvane& f) { f.SelectedP(3) = std::nan(""); },
+       "the pressure of the list row of entry 3, nan"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeWindow();
+    c.spoil(*w);
+    for (const auto& write : {std::function<void()>([&] { w->cmdWriteSetUp->click(); }),
+                              std::function<void()>([&] { w->WriteSetUpAndStates(); })}) {
+      prompts->ClearRequests();
+      write();
+      // The message alone: no file name is asked for.
+      ASSERT_EQ(prompts->Requests().size(), 1u);
+      ASSERT_EQ(MessageCount(), 1);
+      EXPECT_TRUE(prompts->Messages()[0].contains(c.named)) << prompts->Messages()[0].toStdString();
+      EXPECT_FALSE(QFile::exists(path));
+    }
+  }
+  // A stored value beyond single precision is not written either, and the old file stays.
+  MakeWindow();
+  w->StoredP(5) = std::numeric_limits<float>::infinity();
+  Save(path, "old");
+  prompts->ClearRequests();
+  prompts->Answer(path);
+  w->WriteSetUpAndStates();
+  ASSERT_EQ(MessageCount(), 1);
+  EXPECT_TRUE(prompts->Messages()[0].contains("stored state 0 holds a value in cell 5"))
+      << prompts->Messages()[0].toStdString();
+  EXPECT_EQ(Bytes(path), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"setup.txt"});
 }
 
 TEST_F(SetUpFileTest, ReadingDuringARunStopsItAndStartsTheProblemFromTimeZero) {

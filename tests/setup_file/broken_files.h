@@ -68,6 +68,15 @@ inline std::vector<BrokenFile> BrokenFiles() {
     return t;
   };
   const std::string ignored = "This input file will be ignored.";
+  setupfile::SetUp three = SmallSetUp();
+  three.rows.insert(three.rows.begin() + 1, 2, three.rows[1]);
+  three.rows.erase(three.rows.begin() + 4);
+  three.NSelected = 3;
+  const std::string three_on_one = setupfile::Write(three);
+  setupfile::SetUp extreme = SmallSetUp();
+  extreme.rows[1].vx = 1.7e308;
+  extreme.rows[2].vx = -1.7e308;
+  const std::string extreme_velocities = setupfile::Write(extreme);
   const std::string digits400 = std::string(1, '1').append(399, '0');
   const std::string quoted_million = std::string(1, '"').append(1000000, 'B').append("\"\r\n");
   std::vector<BrokenFile> files = {
@@ -123,8 +132,16 @@ inline std::vector<BrokenFile> BrokenFiles() {
        "entry 0 has cell 1"},
       {"last row not cell N+1", row(3, "10,1,1,1,0"), Outcome::Refused,
        "must end with cell 11"},
-      {"cells not increasing", row(2, "3,0.5,1,1,0"), Outcome::Refused,
-       "entry 2 has cell 3, but the cells must increase"},
+      {"cells going down", row(2, "2,0.5,1,1,0"), Outcome::Refused,
+       "entry 2 has cell 2, but the cells must not go down the list and the row before it has "
+       "cell 3"},
+      {"control point on the left end cell", row(1, "0,0.3,1,1,0"), Outcome::Refused,
+       "entry 1 has cell 0, as the row before it does, but the end cells 0 and 11 hold no "
+       "control point"},
+      {"control point on the right end cell", row(2, "11,0.7,1,1,0"), Outcome::Refused,
+       "entry 3 has cell 11, as the row before it does"},
+      {"three control points on one cell", three_on_one, Outcome::Refused,
+       "entry 3 has cell 3, as the two rows before it do, but a cell holds at most two"},
       {"cell beyond the grid", row(2, "12,0.5,1,1,0"), Outcome::Refused,
        "entry 2 has cell 12, outside the cells 0 to 11"},
       {"zero density", row(1, "3,0.3,0,1,0"), Outcome::Refused,
@@ -135,6 +152,26 @@ inline std::vector<BrokenFile> BrokenFiles() {
        "entry 3 has the pressure 0"},
       {"infinite position", row(1, "3,1E400,1,1,0"), Outcome::Refused,
        "entry 1: its position, 1E400, is not a finite number"},
+      {"velocities at both ends of the number range", extreme_velocities, Outcome::Refused,
+       "The list row of entry 2 has the velocity -1.7E+308, which would stretch the plot's "
+       "range beyond the largest number"},
+      {"density whose 5 % margin is beyond the largest number", row(1, "3,0.3,1.75E308,1,0"),
+       Outcome::Refused, "entry 1 has the density 1.75E+308, which would stretch"},
+      {"pressures spanning more than the largest number", row(2, "7,0.7,1,1.7E308,0"),
+       Outcome::Refused, "entry 2 has the pressure 1.7E+308, which would stretch"},
+      {"pressure that leaves no finite sound speed", row(2, "7,0.7,0.125,1E308,0.25"),
+       Outcome::Refused,
+       "The list row of entry 2 has the pressure 1E+308: the sound speed of such a gas, which "
+       "sets the velocity plot's range, would not be a finite number."},
+      {"density that leaves no finite sound speed", row(1, "3,0.3,1E-309,1,0"),
+       Outcome::Refused,
+       "The list row of entry 0 has the pressure 1 and the row of entry 1 the density 1E-309: "
+       "the sound speed"},
+      {"byte-order mark inside the file",
+       Replaced(good, "\"NGridCells\"", "\xEF\xBB\xBF\"NGridCells\""), Outcome::Refused,
+       "I expected to read the string 'NGridCells' but"},
+      {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + good, Outcome::Refused,
+       "I expected to read the string 'NDifferenceScheme' but"},
       {"byte 0 in a key", Replaced(good, "RhoMin", std::string("Rho\0in", 6)),
        Outcome::Refused, "but got instead Rho?in"},
       {"byte 0xFF in a key", Replaced(good, "RhoMin", "Rho\xFFin"), Outcome::Refused,

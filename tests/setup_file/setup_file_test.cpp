@@ -96,7 +96,7 @@ TEST(SetUpFile, LayoutHasQuotedTextsFixedColumnsAndCrLf) {
   EXPECT_EQ(lines[15].substr(14, 7), "-1E-07,");
 }
 
-TEST(SetUpFile, LineEndsPaddingAndLineBreaksDoNotMatter) {
+TEST(SetUpFile, LineEndsPaddingLineBreaksAndAByteOrderMarkDoNotMatter) {
   const setupfile::SetUp s = testing::SmallSetUp();
   const std::string crlf = setupfile::Write(s);
   std::string lf, cr, one_line, tabs;
@@ -108,11 +108,35 @@ TEST(SetUpFile, LineEndsPaddingAndLineBreaksDoNotMatter) {
   for (std::size_t i = 0; i < lf.size(); ++i) one_line += lf[i] == '\n' ? ',' : lf[i];
   for (char c : lf) tabs += c == ' ' ? '\t' : c;
   const std::string trailing_commas = testing::Replaced(lf, "\"\"\n", "\"\",  \n");
-  for (const std::string& text : {lf, cr, one_line, tabs, trailing_commas}) {
+  // Editors that save UTF-8 may begin the file with a byte-order mark.
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text :
+       {lf, cr, one_line, tabs, trailing_commas, bom + crlf, bom + lf}) {
     const ReadResult r = setupfile::Read(text);
     ASSERT_EQ(r.outcome, Outcome::Accepted) << r.message;
     ExpectSameSetUp(r.setup, s);
   }
+}
+
+TEST(SetUpFile, TwoControlPointsMayShareACell) {
+  // A jump on the edge of the last cell (a two-state set-up on 6 cells with its jump at 0.8):
+  // the points beside the jump are cells 5 and 6, and the last point is cell 6 again.
+  setupfile::SetUp s = testing::SmallSetUp();
+  s.NGridCells = 6;
+  s.NSelected = 4;
+  s.rows = {{0, -1e-7, 1, 1000, -19.59745},     {1, 1e-7, 1, 1000, -19.59745},
+            {5, 0.8 - 1e-7, 1, 1000, -19.59745}, {6, 0.8 + 1e-7, 1, 0.01, -19.59745},
+            {6, 1 - 1e-7, 1, 0.01, -19.59745},   {7, 1 + 1e-7, 1, 0.01, -19.59745}};
+  const ReadResult r = setupfile::Read(setupfile::Write(s));
+  ASSERT_EQ(r.outcome, Outcome::Accepted) << r.message;
+  ExpectSameSetUp(r.setup, s);
+  // And at the first cell.
+  s.rows[2] = {1, 0.2 - 1e-7, 1, 1000, -19.59745};
+  s.rows[3].cell = 2;
+  s.rows[4].cell = 5;
+  const ReadResult first = setupfile::Read(setupfile::Write(s));
+  ASSERT_EQ(first.outcome, Outcome::Accepted) << first.message;
+  ExpectSameSetUp(first.setup, s);
 }
 
 TEST(SetUpFile, ReaderTakesNumbersAsTheBoxesDo) {
