@@ -28,8 +28,8 @@ struct Snapshot {
   std::vector<std::pair<std::string, QImage>> pictures;
 };
 
-template <typename T>
-void AddArray(Snapshot& s, const std::string& name, const BoundedArray<T>& a, int lo, int hi) {
+template <typename T, typename Storage>
+void AddArray(Snapshot& s, const std::string& name, const BoundedArray<T, Storage>& a, int lo, int hi) {
   for (int i = lo; i <= hi; ++i)
     s.numbers.push_back({name + "(" + std::to_string(i) + ")", a.Has(i) ? double(a(i)) : -1e300});
 }
@@ -61,7 +61,7 @@ Snapshot Take(frmFluvane& w) {
       {"SelectedX", &w.SelectedX}, {"SelectedRho", &w.SelectedRho},
       {"SelectedP", &w.SelectedP}, {"SelectedVX", &w.SelectedVX}};
   for (const auto& [name, a] : list) AddArray(s, name, *a, a->Lo(), a->Hi());
-  const std::pair<const char*, const BoundedArray<float>*> stored[] = {
+  const std::pair<const char*, const ZeroedArray<float>*> stored[] = {
       {"StoredRho", &w.StoredRho}, {"StoredP", &w.StoredP}, {"StoredVX", &w.StoredVX},
       {"StoredVY", &w.StoredVY}, {"StoredFSmoke", &w.StoredFSmoke},
       {"StoredRPlus", &w.StoredRPlus}, {"StoredRMinus", &w.StoredRMinus},
