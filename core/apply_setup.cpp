@@ -7,28 +7,9 @@
 
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "setup_file.h"
 
 namespace fluvane {
-
-namespace {
-
-// The running range of one variable over the replayed entries, and the axis it gives: both
-// bounds 5 % of the span out, or 5 % of `flat` when the span is not above 0.
-struct EntryRange {
-  double lo, hi;
-  void Take(double v) {
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-  void Axis(double flat, double& min_out, double& max_out) const {
-    double margin = 0.05 * (hi - lo);
-    if (!(margin > 0)) margin = 0.05 * flat;
-    max_out = hi + margin;
-    min_out = lo - margin;
-  }
-};
-
-}  // namespace
 
 void frmFluvane::ApplySetUp() {
   const int n = NGridCells;
@@ -63,9 +44,10 @@ void frmFluvane::ApplySetUp() {
   StoredStateNumber = 0;
 
   // Replay of the entries through the present cell's boxes and Select.
-  EntryRange rho{SelectedRho(1), SelectedRho(1)};
-  EntryRange p{SelectedP(1), SelectedP(1)};
-  EntryRange vx{SelectedVX(1), SelectedVX(1)};
+  // The plot ranges by the rule the file reader checks a list against.
+  setupfile::EntryAxis rho{SelectedRho(1), SelectedRho(1)};
+  setupfile::EntryAxis p{SelectedP(1), SelectedP(1)};
+  setupfile::EntryAxis vx{SelectedVX(1), SelectedVX(1)};
   const int count = NSelected;
   if (count >= 1) {
     // Select places each entry anew by the present grid's cells, but a control point stands

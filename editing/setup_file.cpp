@@ -113,24 +113,13 @@ DecimalNumber ParseNumber(const Field& f) {
 
 // ---- the reader ----
 
-// The plot range the rebuild sets for one variable from the list entries replayed so far:
-// both bounds 5 % of the entries' span beyond them, or 5 % of a flat scale when they span
-// nothing.
-struct EntryAxis {
-  double lo, hi;
-  void Take(double v) {
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-  // Whether the axis, its bounds and its span are numbers a plot can take.
-  bool Finite(double flat) const {
-    double margin = 0.05 * (hi - lo);
-    if (!(margin > 0)) margin = 0.05 * flat;
-    const double top = hi + margin;
-    const double bottom = lo - margin;
-    return std::isfinite(top) && std::isfinite(bottom) && std::isfinite(top - bottom);
-  }
-};
+// Whether the axis that the rebuild sets from these entries, its bounds and its span, are
+// numbers a plot can take.
+bool FiniteAxis(const EntryAxis& a, double flat) {
+  double bottom = 0, top = 0;
+  a.Axis(flat, bottom, top);
+  return std::isfinite(top) && std::isfinite(bottom) && std::isfinite(top - bottom);
+}
 
 class Reader {
  public:
@@ -345,12 +334,12 @@ class Reader {
     EntryAxis p{rows[1].p, rows[1].p};
     for (std::size_t k = 1; k <= last; ++k) {
       rho.Take(rows[k].rho);
-      if (!rho.Finite(rho.hi))
+      if (!FiniteAxis(rho, rho.hi))
         return RefuseValue(entry(k) + " has the density " + NumberText(rows[k].rho) + beyond);
     }
     for (std::size_t k = 1; k <= last; ++k) {
       p.Take(rows[k].p);
-      if (!p.Finite(p.hi))
+      if (!FiniteAxis(p, p.hi))
         return RefuseValue(entry(k) + " has the pressure " + NumberText(rows[k].p) + beyond);
     }
 
@@ -375,7 +364,7 @@ class Reader {
     EntryAxis vx{rows[1].vx, rows[1].vx};
     for (std::size_t k = 1; k <= last; ++k) {
       vx.Take(rows[k].vx);
-      if (!vx.Finite(sound))
+      if (!FiniteAxis(vx, sound))
         return RefuseValue(entry(k) + " has the velocity " + NumberText(rows[k].vx) + beyond);
     }
     return true;

@@ -60,6 +60,23 @@ inline constexpr std::int32_t kMaxGridCells = 5001;
 // No set-up file comes near this size: 5003 padded rows take about 600 kB.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
+// The plot range that the rebuild of a list sets for one variable from the entries replayed
+// so far: both bounds 5 % of the entries' span beyond them, or 5 % of `flat` when they span
+// nothing. The reader checks a file's list by the same rule the rebuild applies.
+struct EntryAxis {
+  double lo, hi;
+  void Take(double v) {
+    lo = v < lo ? v : lo;
+    hi = v > hi ? v : hi;
+  }
+  void Axis(double flat, double& min_out, double& max_out) const {
+    double margin = 0.05 * (hi - lo);
+    if (!(margin > 0)) margin = 0.05 * flat;
+    max_out = hi + margin;
+    min_out = lo - margin;
+  }
+};
+
 // What the window's rebuild of a list works with besides the file: the gas and the floors its
 // boxes put under a density and a pressure. The reader needs them to know whether the plot
 // ranges the rebuild sets from the list's values can be numbers at all.
