@@ -100,6 +100,10 @@ class frmFluvane : public QWidget {
   void SetUpTwoStateProblem(const TestProblem& t);
   void SetUpSoundWave();
   void ApplySetUp();
+  // The texts the rebuild writes into the pressure and density boxes for a control point it
+  // replays; Select reads the point's values back from them.
+  static QString ReplayPressureText(double p);
+  static QString ReplayDensityText(double rho);
   // While ApplySetUp replays the list, the work each Select and Deselect ends with that no
   // later step of the replay reads -- the first time step, the smoke stripes, the curves of
   // the three line plots and the fitted axes of the sound-wave plots -- is noted and done once

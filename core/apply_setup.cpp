@@ -7,6 +7,7 @@
 
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "scope_guard.h"
 #include "setup_file.h"
 
 namespace fluvane {
@@ -59,12 +60,19 @@ void frmFluvane::ApplySetUp() {
       if (SelectedX.Has(k)) recorded[k] = SelectedX(k);
       if (SelectedCell.Has(k)) recorded_cell[k] = SelectedCell(k);
     }
-    const ListReplay outer = std::exchange(list_replay_, ListReplay{});
+    // The replay's own record of what it left for its end; a replay that encloses this one
+    // (none does today) gets its record back at the end, however this one ends.
+    const ScopedValue<ListReplay> replay(list_replay_, ListReplay{});
     list_replay_.deferring = DeferListWork;
+    // The work left for the end is done then, also when the replay ends early.
+    ScopeExit finish([this] { FinishListReplay(); });
     // Nothing of the window is seen while the replay runs, and most of what a change of a
     // box's text costs is laying the text out for the screen: the boxes show no text
     // meanwhile (their texts and change operations are as always) and show it again at the end.
     std::vector<TextBox*> unshown;
+    ScopeExit show_again([&unshown] {
+      for (TextBox* box : unshown) box->setEchoMode(QLineEdit::Normal);
+    });
     if (list_replay_.deferring) {
       for (TextBox* box : findChildren<TextBox*>()) {
         if (box->echoMode() != QLineEdit::Normal) continue;
@@ -103,9 +111,9 @@ void frmFluvane::ApplySetUp() {
       rho.Take(RhoSelected);
       rho.Axis(rho.hi, RhoMin, RhoMax);
 
-      txtPressure->SetText(Format(PSelected, "0.0000##"));
+      txtPressure->SetText(ReplayPressureText(PSelected));
       txtPressure_Change();
-      txtDensity->SetText(Format(RhoSelected, "#0.0000##"));
+      txtDensity->SetText(ReplayDensityText(RhoSelected));
       txtDensity_Change();
       txtVelocity->SetText(Format(VXSelected, "#0.0000##"));
       txtVelocity_Change();
@@ -122,9 +130,11 @@ void frmFluvane::ApplySetUp() {
       for (int i = first; i <= last; ++i)
         if (recorded_cell[i] == m && SelectedX.Has(i)) SelectedX(i) = recorded[i];
     }
-    for (TextBox* box : unshown) box->setEchoMode(QLineEdit::Normal);
-    FinishListReplay();
-    list_replay_ = outer;
+    show_again.Now();
+    finish.Now();
+  }
+  // The record of the enclosing replay is back.
+  if (count >= 1) {
     txtNPeriods->SetText(GeneralText(Periods));
     txtNPeriods_Change();
     txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
@@ -137,6 +147,9 @@ void frmFluvane::ApplySetUp() {
   StoreState(0);
   ShowProblemSummary();
 }
+
+QString frmFluvane::ReplayPressureText(double p) { return Format(p, "0.0000##"); }
+QString frmFluvane::ReplayDensityText(double rho) { return Format(rho, "#0.0000##"); }
 
 void frmFluvane::TimeStepAndStripesForNewProfile() {
   if (list_replay_.deferring) {

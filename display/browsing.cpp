@@ -4,6 +4,7 @@
 
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "scope_guard.h"
 
 namespace fluvane {
 
@@ -22,9 +23,8 @@ void frmFluvane::vsbStoredStateNumber_Change() {
   // A state the store does not hold is not shown: the bar goes back, and the box, the time,
   // the state number and the cells stay as they were.
   if (!StoredStateShowable(k)) {
-    browsing_quiet_ = true;
+    const ScopedValue quiet(browsing_quiet_, true);
     vsbStoredStateNumber->SetValue(before);
-    browsing_quiet_ = false;
     return;
   }
   StoredStateNumber = k;
@@ -56,11 +56,10 @@ void frmFluvane::txtStoredStateNumber_Change() {
 void frmFluvane::ShowNewStoreInBrowsing() {
   // The cells already hold the new problem in full precision: nothing is loaded from the
   // store, whose state 0 is their single-precision copy.
-  browsing_quiet_ = true;
+  const ScopedValue quiet(browsing_quiet_, true);
   vsbStoredStateNumber->SetMin(0);
   vsbStoredStateNumber->SetMax(0);
   txtStoredStateNumber->SetText("0");
-  browsing_quiet_ = false;
 }
 
 }  // namespace fluvane

@@ -263,6 +263,11 @@ class Reader {
     return Refuse(message + std::string(kScrewedUp) + std::string(kIgnored));
   }
 
+  static std::string RowValues(const Row& r) {
+    return "density " + NumberText(r.rho) + ", pressure " + NumberText(r.p) + ", velocity " +
+           NumberText(r.vx);
+  }
+
   bool ReadRows() {
     SetUp& s = out_.setup;
     const int last = s.NSelected + 1;
@@ -303,6 +308,15 @@ class Reader {
         if (e >= 2 && s.rows[e - 2].cell == r.cell)
           return RefuseValue(entry + " has cell " + cell + ", as the two rows before it do, " +
                              "but a cell holds at most two control points.");
+        // One cell has one density, pressure and velocity: Select on a cell replaces its
+        // values, so the rebuild would give both points the values of one of them.
+        const Row& before = s.rows.back();
+        if (!(r.rho == before.rho && r.p == before.p && r.vx == before.vx))
+          return RefuseValue("The list rows of entries " + std::to_string(e - 1) + " and " +
+                             std::to_string(e) + " both have cell " + cell + ", but not the " +
+                             "same values (" + RowValues(before) + "; " + RowValues(r) +
+                             "). Two control points on one cell must carry the same density, "
+                             "pressure and velocity.");
       }
       if (!(r.rho > 0))
         return RefuseValue(entry + " has the density " + NumberText(r.rho) +
@@ -317,15 +331,12 @@ class Reader {
 
   // The rebuild sets the plot ranges from the control points as it replays them, and Select
   // refuses a value whose range would reach beyond the largest number: every range on the way
-  // must be a number. The velocity axis of points that share one velocity (the first point
-  // alone, at the least) is 5 % of the sound speed of cell 1 beyond it; while the list is
-  // replayed that cell holds the rows' values, the values as the boxes show them (six
-  // decimals, above the floors) and values between them, so twice the sound speed of the
-  // largest pressure over the smallest density bounds it.
+  // must be a number. A velocity axis of points that share one velocity (the first point
+  // alone, at the least) is 5 % of the sound speed of cell 1 beyond it, of cell 1 as the
+  // replay holds it at that moment; the list says what that cell holds.
   bool CheckRebuiltRanges() {
     const SetUp& s = out_.setup;
     if (s.NSelected < 1) return true;
-    const auto entry = [](std::size_t k) { return "The list row of entry " + std::to_string(k); };
     const std::string beyond = ", which would stretch the plot's range beyond the largest "
                                "number.";
     const std::vector<Row>& rows = s.rows;
@@ -335,39 +346,128 @@ class Reader {
     for (std::size_t k = 1; k <= last; ++k) {
       rho.Take(rows[k].rho);
       if (!FiniteAxis(rho, rho.hi))
-        return RefuseValue(entry(k) + " has the density " + NumberText(rows[k].rho) + beyond);
+        return RefuseValue(EntryText(k) + " has the density " + NumberText(rows[k].rho) + beyond);
     }
     for (std::size_t k = 1; k <= last; ++k) {
       p.Take(rows[k].p);
       if (!FiniteAxis(p, p.hi))
-        return RefuseValue(entry(k) + " has the pressure " + NumberText(rows[k].p) + beyond);
+        return RefuseValue(EntryText(k) + " has the pressure " + NumberText(rows[k].p) + beyond);
     }
 
-    std::size_t p_row = rows.size(), rho_row = rows.size();
-    double p_most = gas_.p_floor;
-    double rho_least = gas_.rho_floor;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      if (rows[k].p > p_most) p_most = rows[k].p, p_row = k;
-      if (rows[k].rho < rho_least) rho_least = rows[k].rho, rho_row = k;
-    }
-    const double sound = 2 * std::sqrt(gas_.gamma * (p_most + 1e-6) / rho_least);
-    if (!std::isfinite(sound)) {
-      std::string what = p_row < rows.size()
-                             ? entry(p_row) + " has the pressure " + NumberText(p_most)
-                             : "The pressures of the list are small, but";
-      if (rho_row < rows.size())
-        what += (p_row < rows.size() ? " and the" : " the") + std::string(" row of entry ") +
-                std::to_string(rho_row) + " the density " + NumberText(rho_least);
-      return RefuseValue(what + ": the sound speed of such a gas, which sets the velocity "
-                                "plot's range, would not be a finite number.");
-    }
+    // A file of another number of cells than the box shows is rebuilt twice: first with its
+    // control points moved onto the new grid by their positions, then once more from the list
+    // and the cells that rebuild left.
+    const bool regrid =
+        gas_.cells_box_text && *gas_.cells_box_text != std::to_string(s.NGridCells);
+    const int first_cell = regrid ? MappedFirstCell() : rows[1].cell;
     EntryAxis vx{rows[1].vx, rows[1].vx};
     for (std::size_t k = 1; k <= last; ++k) {
       vx.Take(rows[k].vx);
-      if (!FiniteAxis(vx, sound))
-        return RefuseValue(entry(k) + " has the velocity " + NumberText(rows[k].vx) + beyond);
+      if (!FiniteAxis(vx, 0))
+        return RefuseValue(EntryText(k) + " has the velocity " + NumberText(rows[k].vx) + beyond);
+      const CellOne cell = k == 1                            ? Before(first_cell)
+                           : !regrid && rows[k].cell == 1 ? OnFirstCellAgain(k)
+                                                            : After(first_cell);
+      if (!FiniteAxis(vx, SoundSpeed(cell))) return RefuseSoundSpeed(cell);
+    }
+    if (regrid) {
+      // The second rebuild's first point has a velocity axis of one velocity, whose margin is
+      // taken from cell 1 as the first rebuild left it.
+      const CellOne cell = After(first_cell);
+      if (!std::isfinite(SoundSpeed(cell))) return RefuseSoundSpeed(cell);
     }
     return true;
+  }
+
+  static std::string EntryText(std::size_t k) {
+    return "The list row of entry " + std::to_string(k);
+  }
+
+  // Cell 1 at a moment the rebuild reads its sound speed: the pressure and the density it
+  // holds, and the rows they come from, as a message names them.
+  struct CellOne {
+    double p, rho;
+    std::string from;
+  };
+
+  double SoundSpeed(const CellOne& c) const { return std::sqrt(c.p * gas_.gamma / c.rho); }
+
+  // A control point's density and pressure as Select takes them from the value boxes.
+  double ShownDensity(const Row& r) const {
+    return std::max(gas_.density_shown(r.rho), gas_.rho_floor);
+  }
+  double ShownPressure(const Row& r) const {
+    return std::max(gas_.pressure_shown(r.p), gas_.p_floor);
+  }
+  static std::string Value(double v, double shown) {
+    if (v == shown) return NumberText(v);
+    return NumberText(v) + " (" + NumberText(shown) + " as its box gives it back)";
+  }
+
+  // Before the first point is selected, cell 1 holds entry 0's values, but for the pressure
+  // of a first point on cell 1, which the replay sets there first.
+  CellOne Before(int first_cell) const {
+    const Row& r0 = out_.setup.rows[0];
+    const Row& r1 = out_.setup.rows[1];
+    if (first_cell == 1)
+      return {r1.p, r0.rho,
+              EntryText(1) + " has the pressure " + NumberText(r1.p) +
+                  " and the row of entry 0 the density " + NumberText(r0.rho)};
+    return {r0.p, r0.rho,
+            EntryText(0) + " has the pressure " + NumberText(r0.p) + " and the density " +
+                NumberText(r0.rho)};
+  }
+
+  // Once the first point is selected, cell 1 holds its values (also when it is the only one:
+  // a first Select sets the whole grid), or, when it stands further in, the value on the line
+  // from cell 0 to it. Later points do not reach cell 1.
+  CellOne After(int first_cell) const {
+    const SetUp& s = out_.setup;
+    const Row& r0 = s.rows[0];
+    const Row& r1 = s.rows[1];
+    const double p1 = ShownPressure(r1), rho1 = ShownDensity(r1);
+    if (first_cell == 1 || s.NSelected == 1)
+      return {p1, rho1,
+              EntryText(1) + " has the pressure " + Value(r1.p, p1) + " and the density " +
+                  Value(r1.rho, rho1)};
+    const double inv = 1.0 / first_cell;
+    return {r0.p + (p1 - r0.p) * inv, r0.rho + (rho1 - r0.rho) * inv,
+            "The list rows of entries 0 and 1 have the pressures " + NumberText(r0.p) +
+                " and " + Value(r1.p, p1) + " and the densities " + NumberText(r0.rho) +
+                " and " + Value(r1.rho, rho1) + ", and cell 1 lies on the line between them"};
+  }
+
+  // A second point on cell 1 sets its own pressure there before it is selected.
+  CellOne OnFirstCellAgain(std::size_t k) const {
+    const Row& r1 = out_.setup.rows[1];
+    const Row& rk = out_.setup.rows[k];
+    const double rho1 = ShownDensity(r1);
+    return {rk.p, rho1,
+            EntryText(k) + " has the pressure " + NumberText(rk.p) +
+                " and the row of entry 1 the density " + Value(r1.rho, rho1)};
+  }
+
+  bool RefuseSoundSpeed(const CellOne& cell) {
+    return RefuseValue(cell.from + ": the sound speed of such a gas in cell 1, which sets the "
+                                   "velocity plot's range, would not be a finite number.");
+  }
+
+  // The cell that the first control point takes on a grid laid anew: the last cell whose left
+  // edge lies left of its position, with room left for the points after it.
+  int MappedFirstCell() const {
+    const SetUp& s = out_.setup;
+    const int n = s.NGridCells;
+    const double x = s.rows[1].x;
+    const double dx = (1.0 - 0.0) / n;
+    double edge = 0.0;
+    int c = 0;
+    for (int i = 1; i <= n; ++i) {
+      if (i >= 2) edge = edge + dx;
+      if (!(edge < x)) break;
+      c = i;
+    }
+    c = std::min(c, n - s.NSelected + 1);
+    return std::clamp(c, 1, n);
   }
 
   FieldReader fields_;
@@ -386,6 +486,10 @@ std::string UpperExponent(std::string text) {
 }  // namespace
 
 ReadResult Read(std::string_view bytes, const Gas& gas) {
+  // Editors that save UTF-8 may put a byte-order mark before the first key; anywhere else
+  // those bytes are part of a field. The mark is no part of the set-up's size.
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    bytes.remove_prefix(kByteOrderMark.size());
   if (bytes.size() > kMaxFileBytes) {
     ReadResult r;
     r.outcome = ReadResult::Outcome::Refused;
@@ -394,12 +498,15 @@ ReadResult Read(std::string_view bytes, const Gas& gas) {
                 std::string(kIgnored);
     return r;
   }
-  // Editors that save UTF-8 may put a byte-order mark before the first key; anywhere else
-  // those bytes are part of a field.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    bytes.remove_prefix(kByteOrderMark.size());
   return Reader(bytes, gas).Run();
+}
+
+double SixDecimals(double v) {
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+  if (r.ec != std::errc()) return v;
+  const DecimalNumber n = ReadDecimal(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+  return n.kind == DecimalNumber::Kind::Value ? n.value : v;
 }
 
 std::string NumberText(double v) {

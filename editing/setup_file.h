@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ inline constexpr std::int32_t kMinGridCells = 6;
 inline constexpr std::int32_t kMaxGridCells = 5001;
 // No set-up file comes near this size: 5003 padded rows take about 600 kB.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+// The UTF-8 byte-order mark that an editor may put before the first key; the reader skips it
+// there, and it counts nothing towards the size limit.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The plot range that the rebuild of a list sets for one variable from the entries replayed
 // so far: both bounds 5 % of the entries' span beyond them, or 5 % of `flat` when they span
@@ -77,13 +81,25 @@ struct EntryAxis {
   }
 };
 
-// What the window's rebuild of a list works with besides the file: the gas and the floors its
-// boxes put under a density and a pressure. The reader needs them to know whether the plot
-// ranges the rebuild sets from the list's values can be numbers at all.
+// A value rounded to six decimals, as a box with that many shows it and gives it back.
+double SixDecimals(double v);
+
+// What the window's rebuild of a list works with besides the file: the gas, the boxes through
+// which it replays each control point, and the cells box. The reader needs them to know
+// whether the plot ranges the rebuild sets from the list's values can be numbers at all.
 struct Gas {
   double gamma = 1.4;
+  // The floors the rebuild's Select puts under a density and a pressure.
   double rho_floor = 1e-8;
   double p_floor = 1e-8;
+  // A control point's density and pressure as its value box shows them and Select reads them
+  // back, before the floors.
+  double (*density_shown)(double) = SixDecimals;
+  double (*pressure_shown)(double) = SixDecimals;
+  // The text of the cells box. The rebuild writes the file's number of cells there, and when
+  // that changes the text the control points are first moved onto the new grid by their
+  // positions and the list is rebuilt twice. Nothing: the box shows the file's number.
+  std::optional<std::string> cells_box_text;
 };
 
 // Reads a set-up from the bytes of a file. Never throws, whatever the bytes. A file that an

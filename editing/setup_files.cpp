@@ -2,6 +2,7 @@
 // selected-cell list, Read Setup takes a file back and rebuilds the problem from it, and
 // WriteSetUpAndStates also saves every stored state.
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 
@@ -39,8 +40,9 @@ setupfile::SetUp SetUpOf(const frmFluvane& w) {
   return s;
 }
 
-// A write that failed: the new text is dropped, and the file named stays as it was (or is not
-// made at all). A write the system took only in part often comes without a reason of its own.
+// A write that failed once the file was open: the new text is dropped, and the file named
+// stays as it was (or is not made at all). A write the system took only in part often comes
+// without a reason of its own.
 void ReportUnwritten(frmFluvane& w, const QFileDevice& file) {
   const bool cut = file.error() == QFileDevice::WriteError ||
                    file.error() == QFileDevice::ResourceError;
@@ -50,6 +52,19 @@ void ReportUnwritten(frmFluvane& w, const QFileDevice& file) {
   w.Prompts().MsgBox("The file " + file.fileName() + " could not be written: " + why +
                          ". It has been left as it was.",
                      kMessageTitle);
+}
+
+// Why a file cannot be opened for writing: the common reasons in words, else the system's.
+QString UnopenableReason(const QFileDevice& file) {
+  const QFileInfo info(file.fileName());
+  if (info.isDir()) return "that name is a folder, not a file";
+  if (info.exists() && !info.isWritable()) return "you have no permission to change that file";
+  const QFileInfo folder(info.absolutePath());
+  if (!folder.isDir()) return "its folder " + folder.filePath() + " does not exist";
+  if (!folder.isWritable())
+    return "you have no permission to make files in its folder " + folder.filePath();
+  const QString system = file.errorString();
+  return system.isEmpty() ? "the system gave no reason" : system;
 }
 
 // A set-up holding a value that is not a number cannot be written: the reader would refuse
@@ -73,7 +88,12 @@ bool OpenForWriting(frmFluvane& w, QSaveFile& file) {
   if (name.isEmpty()) return false;
   file.setFileName(name);
   if (file.open(QIODevice::WriteOnly)) return true;
-  ReportUnwritten(w, file);
+  // Nothing was written: the file named, if there is one, is untouched.
+  const bool there = QFileInfo(file.fileName()).isFile();
+  w.Prompts().MsgBox("The file " + file.fileName() + " could not be opened for writing: " +
+                         UnopenableReason(file) + "." +
+                         (there ? " It has been left as it was." : " Nothing has been written."),
+                     kMessageTitle);
   return false;
 }
 
@@ -158,14 +178,24 @@ void frmFluvane::cmdReadSetUp_Click() {
   if (name.isEmpty()) return;
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return;
-  // At most one byte past the largest set-up is read: a larger file is refused without being
-  // read whole, also one whose size is not known in advance.
-  const QByteArray bytes = file.read(static_cast<qint64>(setupfile::kMaxFileBytes) + 1);
+  // At most one byte past the largest set-up (and a byte-order mark before it) is read: a
+  // larger file is refused without being read whole, also one whose size is not known in
+  // advance.
+  const QByteArray bytes = file.read(
+      static_cast<qint64>(setupfile::kMaxFileBytes + setupfile::kByteOrderMark.size()) + 1);
   file.close();
 
-  const setupfile::ReadResult r =
-      setupfile::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                      setupfile::Gas{Gamma, RhoFloor, PFloor});
+  // What the rebuild works with besides the file: the gas, the boxes that give a control
+  // point's values back to Select, and the text of the cells box.
+  setupfile::Gas gas;
+  gas.gamma = Gamma;
+  gas.rho_floor = RhoFloor;
+  gas.p_floor = PFloor;
+  gas.density_shown = [](double rho) { return ParseNumber(ReplayDensityText(rho)).value_or(rho); };
+  gas.pressure_shown = [](double p) { return ParseNumber(ReplayPressureText(p)).value_or(p); };
+  gas.cells_box_text = txtNGridCells->Text().toStdString();
+  const setupfile::ReadResult r = setupfile::Read(
+      std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), gas);
   switch (r.outcome) {
     case setupfile::ReadResult::Outcome::Ended:
       return;

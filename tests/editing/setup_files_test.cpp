@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -221,12 +222,58 @@ TEST_F(SetUpFileTest, AFileThatCannotBeOpenedOrACancelledDialogChangesNothing) {
   EXPECT_FALSE(QFile::exists(Path("no such file.txt")));
 }
 
-TEST_F(SetUpFileTest, AFileThatCannotBeWrittenIsReported) {
-  const QString path = Path("missing folder/setup.txt");
-  Write(path);
-  ASSERT_EQ(MessageCount(), 1);
-  EXPECT_TRUE(prompts->Messages()[0].contains(path));
-  EXPECT_FALSE(QFile::exists(path));
+// A file that cannot be opened or made is reported with its own reason, not as a write the
+// system took in part; nothing is written and a file of that name stays as it was.
+TEST_F(SetUpFileTest, AFileThatCannotBeOpenedForWritingIsReportedWithItsReason) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("a folder"));
+  const struct {
+    QString path;
+    const char* reason;
+  } cases[] = {
+      {Path("missing folder/setup.txt"), "does not exist"},
+      {Path("a folder"), "that name is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    prompts->ClearRequests();
+    Write(c.path);
+    ASSERT_EQ(MessageCount(), 1);
+    const QString message = prompts->Messages()[0];
+    EXPECT_TRUE(message.contains(c.path)) << message.toStdString();
+    EXPECT_TRUE(message.contains("could not be opened for writing")) << message.toStdString();
+    EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+    EXPECT_FALSE(message.contains("took only part")) << message.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Path("missing folder/setup.txt")));
+  EXPECT_TRUE(QFileInfo(Path("a folder")).isDir());
+  EXPECT_TRUE(QDir(Path("a folder")).isEmpty());
+}
+
+// A read-only file, for an ordinary user (root may write any file, so the check runs in a
+// child process as one): the message says there is no permission, and the file stays.
+TEST_F(SetUpFileTest, AReadOnlyFileIsReportedAsSuchAndKept) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+          std::fprintf(stderr, "cannot run as an ordinary user\n");
+          std::_Exit(3);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath("setup.txt");
+        const std::string old_text = "\"An older set-up\",    1\r\n";
+        Save(path, old_text);
+        QFile::setPermissions(path, QFile::ReadOwner);
+        prompts->Answer(path);
+        w->cmdWriteSetUp->click();
+        const QString message = MessageCount() == 1 ? prompts->Messages()[0] : QString();
+        const bool told = message.contains("no permission to change that file") &&
+                          message.contains("left as it was") &&
+                          !message.contains("took only part");
+        if (!told) std::fprintf(stderr, "message: %s\n", message.toStdString().c_str());
+        std::_Exit(told && Bytes(path) == old_text ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A file-size limit on this process: a write past it fails part way, as on a full disk, the
@@ -287,6 +334,7 @@ TEST_F(SetUpFileTest, AWriteCutShortKeepsTheOldFileAndSaysSo) {
     const QString message = prompts->Messages()[0];
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
     EXPECT_TRUE(message.contains("left as it was")) << message.toStdString();
+    EXPECT_TRUE(message.contains("took only part")) << message.toStdString();
     EXPECT_EQ(Bytes(path), old_text);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"setup.txt"});
 
@@ -321,7 +369,8 @@ TEST_F(SetUpFileTest, AFolderWhereNoFileCanBeMadeKeepsTheOldFile) {
           prompts->Answer(path);
           w->cmdWriteSetUp->click();
           kept = limit.Set() && Bytes(path) == old_text && MessageCount() == 1 &&
-                 prompts->Messages()[0].contains("left as it was");
+                 prompts->Messages()[0].contains("left as it was") &&
+                 prompts->Messages()[0].contains("no permission to make files in its folder");
         }
         QFile::setPermissions(folder.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -393,6 +442,120 @@ TEST_F(SetUpFileTest, ReadingDuringARunStopsItAndStartsTheProblemFromTimeZero) {
   EXPECT_EQ(Difference(StateOf(*w), written, false), "");
   w->cmdBegin_Click();
   EXPECT_EQ(w->Paused, 0);
+}
+
+// A hand-written file with the start-up list's jump moved onto one cell: the rebuild could
+// keep only one of the two points' values, so the file is refused, naming both rows.
+TEST_F(SetUpFileTest, TwoPointsOnOneCellWithOtherValuesAreRefused) {
+  Write(Path("setup.txt"));
+  std::string text = Bytes(Path("setup.txt"));
+  ASSERT_NE(text.find("\r\n41,"), std::string::npos);
+  text = testing::Replaced(text, "\r\n41,           0.1000001", "\r\n40,           0.0999999");
+  ASSERT_NE(text.find("\r\n40,           0.0999999"), std::string::npos) << text;
+  Save(Path("jump on one cell.txt"), text);
+  const WindowState before = StateOf(*w);
+  Read(Path("jump on one cell.txt"));
+  ASSERT_EQ(MessageCount(), 1);
+  const QString message = prompts->Messages()[0];
+  EXPECT_TRUE(message.contains("The list rows of entries 2 and 3 both have cell 40, but not the "
+                               "same values"))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains("pressure 1000") && message.contains("pressure 0.01"))
+      << message.toStdString();
+  EXPECT_EQ(Difference(StateOf(*w), before), "");
+}
+
+// A pressure far beyond the others, selected in the window: the problem holds finite ranges,
+// and the file written from it reads back to it.
+TEST_F(SetUpFileTest, AHugePressureSelectedInTheWindowReadsBack) {
+  Select(200, "1", "1E301", "0");
+  ASSERT_EQ(w->P(200), 1e301);
+  ASSERT_TRUE(std::isfinite(w->PMax - w->PMin) && std::isfinite(w->VXMax - w->VXMin));
+  const std::vector<int> cells = Cells();
+  Write(Path("setup.txt"));
+  Read(Path("setup.txt"));
+  ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+  EXPECT_EQ(Cells(), cells);
+  EXPECT_EQ(w->P(200), 1e301);
+  EXPECT_TRUE(std::isfinite(w->PMax - w->PMin));
+  EXPECT_NEAR(w->VXMax, 0.05 * std::sqrt(1.4 * 1000), 1e-12);
+}
+
+// The rebuild of a list of one velocity takes the velocity axis from the sound speed of cell
+// 1. Read Setup refuses a list exactly when the window's own rebuild of it (the list put in
+// place and rebuilt, no reader involved) ends with a velocity range that is no number, for
+// first points on cell 1 and further in, a density the box gives back as the floor, and a
+// grid laid anew because the cells box shows another number.
+TEST_F(SetUpFileTest, ReadSetupRefusesJustTheListsWhoseRebuildHasNoVelocityRange) {
+  using Row = setupfile::Row;
+  const auto at = [](int cell, double rho, double p) {
+    return Row{cell, cell / 400.0 - 1e-7, rho, p, 0.25};
+  };
+  struct Case {
+    const char* name;
+    std::vector<Row> points;  // entries 0 to NSelected, all of one velocity
+    const char* cells_box;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"huge pressure inside", {at(0, 1, 1), at(1, 1, 1), at(200, 1, 1e301)}, "400", false},
+      {"huge pressure inside, small density elsewhere",
+       {at(0, 1, 1), at(1, 1, 1), at(200, 1, 1e306), at(300, 1e-3, 1)}, "400", false},
+      {"huge pressure over a small density in cell 1",
+       {at(0, 1e-8, 1e301), at(1, 1e-8, 1e301), at(200, 1, 1)}, "400", true},
+      {"only point on cell 1, entry 0 denser", {at(0, 1, 1), at(1, 1e-8, 1e301)}, "400", false},
+      {"only point on cell 1, entry 0 as thin", {at(0, 1e-8, 1), at(1, 1e-8, 1e301)}, "400",
+       true},
+      {"cell 1 on the line to the first point",
+       {at(0, 1, 1), at(2, 1e-8, 1.5e308), at(200, 1, 1)}, "400", true},
+      {"the same line reaching a number", {at(0, 1, 1), at(2, 1e-8, 1.2e308), at(200, 1, 1)},
+       "400", false},
+      {"density the box gives back as the floor",
+       {at(0, 1e-7, 2e300), at(1, 1e-7, 2e300), at(200, 1, 1)}, "400", true},
+      {"density the box gives back as it is",
+       {at(0, 1e-6, 2e300), at(1, 1e-6, 2e300), at(200, 1, 1)}, "400", false},
+      {"first point written further in but standing in cell 1, same grid",
+       {at(0, 1, 1), Row{3, 0.001, 0.5, 1e308, 0.25}, at(200, 1, 1)}, "400", false},
+      {"first point written further in but standing in cell 1, grid laid anew",
+       {at(0, 1, 1), Row{3, 0.001, 0.5, 1e308, 0.25}, at(200, 1, 1)}, "100", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setupfile::SetUp s = testing::SmallSetUp();
+    s.NGridCells = 400;
+    s.rows = c.points;
+    s.rows.push_back({401, 1 + 1e-7, 1, 1, 0.25});
+    s.NSelected = static_cast<int>(s.rows.size()) - 2;
+    Save(Path("setup.txt"), setupfile::Write(s));
+
+    prompts->ClearRequests();
+    w->txtNGridCells->ShowText(c.cells_box);
+    Read(Path("setup.txt"));
+    const bool refused = MessageCount() == 1;
+    EXPECT_EQ(refused, c.refused)
+        << (refused ? prompts->Messages()[0].toStdString() : std::string("taken"));
+
+    // The window's own rebuild of the same list, as a file that is taken puts it in place.
+    w->txtNGridCells->ShowText(c.cells_box);
+    w->Time = 0;
+    w->Paused = 1;
+    w->NSelected = s.NSelected;
+    w->SelectedCell.Resize(0, s.NGridCells + 2);
+    for (BoundedArray<double>* a : {&w->SelectedX, &w->SelectedRho, &w->SelectedP, &w->SelectedVX})
+      a->Resize(0, s.NGridCells + 2);
+    for (int k = 0; k <= s.NSelected + 1; ++k) {
+      w->SelectedCell(k) = s.rows[k].cell;
+      w->SelectedX(k) = s.rows[k].x;
+      w->SelectedRho(k) = s.rows[k].rho;
+      w->SelectedP(k) = s.rows[k].p;
+      w->SelectedVX(k) = s.rows[k].vx;
+    }
+    w->NGridCells = s.NGridCells;
+    w->ApplySetUp();
+    const bool range = std::isfinite(w->VXMax) && std::isfinite(w->VXMin) &&
+                       std::isfinite(w->VXMax - w->VXMin);
+    EXPECT_EQ(range, !c.refused) << w->VXMin << " to " << w->VXMax;
+  }
 }
 
 TEST_F(SetUpFileTest, AFileOfAnotherGridMapsItsControlPointsByPosition) {

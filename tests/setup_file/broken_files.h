@@ -159,14 +159,18 @@ inline std::vector<BrokenFile> BrokenFiles() {
        Outcome::Refused, "entry 1 has the density 1.75E+308, which would stretch"},
       {"pressures spanning more than the largest number", row(2, "7,0.7,1,1.7E308,0"),
        Outcome::Refused, "entry 2 has the pressure 1.7E+308, which would stretch"},
-      {"pressure that leaves no finite sound speed", row(2, "7,0.7,0.125,1E308,0.25"),
+      {"pressure that leaves cell 1 no finite sound speed", row(1, "1,0.1,1,1.3E308,0"),
        Outcome::Refused,
-       "The list row of entry 2 has the pressure 1E+308: the sound speed of such a gas, which "
-       "sets the velocity plot's range, would not be a finite number."},
-      {"density that leaves no finite sound speed", row(1, "3,0.3,1E-309,1,0"),
+       "The list row of entry 1 has the pressure 1.3E+308 and the row of entry 0 the density 1: "
+       "the sound speed of such a gas in cell 1, which sets the velocity plot's range, would "
+       "not be a finite number."},
+      {"density that leaves cell 1 no finite sound speed", row(0, "0,-1E-07,1E-300,1E10,0"),
        Outcome::Refused,
-       "The list row of entry 0 has the pressure 1 and the row of entry 1 the density 1E-309: "
-       "the sound speed"},
+       "The list row of entry 0 has the pressure 1E+10 and the density 1E-300: the sound speed"},
+      {"two control points on one cell with other values", row(2, "3,0.3,0.125,0.1,0.25"),
+       Outcome::Refused,
+       "The list rows of entries 1 and 2 both have cell 3, but not the same values (density 1, "
+       "pressure 1, velocity 0; density 0.125, pressure 0.1, velocity 0.25)"},
       {"byte-order mark inside the file",
        Replaced(good, "\"NGridCells\"", "\xEF\xBB\xBF\"NGridCells\""), Outcome::Refused,
        "I expected to read the string 'NGridCells' but"},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <limits>
 #include <fstream>
 #include <sstream>
@@ -137,6 +138,129 @@ TEST(SetUpFile, TwoControlPointsMayShareACell) {
   const ReadResult first = setupfile::Read(setupfile::Write(s));
   ASSERT_EQ(first.outcome, Outcome::Accepted) << first.message;
   ExpectSameSetUp(first.setup, s);
+}
+
+// One cell holds one density, pressure and velocity: the rebuild's Select on a cell replaces
+// what the cell held, so two points on one cell are taken only with the same values.
+TEST(SetUpFile, TwoPointsOnOneCellMustCarryTheSameValues) {
+  // The start-up list with its jump moved onto cell 40.
+  setupfile::SetUp s = testing::SmallSetUp();
+  s.NGridCells = 400;
+  s.NSelected = 6;
+  s.rows = {{0, -1e-7, 1, 1000, 0},        {1, 1e-7, 1, 1000, 0},
+            {40, 0.0975001, 1, 1000, 0},   {40, 0.0999999, 1, 0.01, 0},
+            {360, 0.8999999, 1, 0.01, 0},  {361, 0.9000001, 1, 100, 0},
+            {400, 0.9999999, 1, 100, 0},   {401, 1.0000001, 1, 100, 0}};
+  const ReadResult jump = setupfile::Read(setupfile::Write(s));
+  ASSERT_EQ(jump.outcome, Outcome::Refused);
+  EXPECT_NE(jump.message.find("The list rows of entries 2 and 3 both have cell 40, but not the "
+                              "same values (density 1, pressure 1000, velocity 0; density 1, "
+                              "pressure 0.01, velocity 0)"),
+            std::string::npos)
+      << jump.message;
+  EXPECT_NE(jump.message.find("This input file will be ignored."), std::string::npos);
+
+  // Each value alone makes the difference; the same three values are taken.
+  for (auto value : {&setupfile::Row::rho, &setupfile::Row::p, &setupfile::Row::vx}) {
+    s.rows[3] = s.rows[2];
+    s.rows[3].x = 0.0999999;
+    s.rows[3].*value = 2 * s.rows[3].*value + 1;
+    const ReadResult r = setupfile::Read(setupfile::Write(s));
+    ASSERT_EQ(r.outcome, Outcome::Refused);
+    EXPECT_NE(r.message.find("entries 2 and 3 both have cell 40"), std::string::npos) << r.message;
+  }
+  s.rows[3] = s.rows[2];
+  s.rows[3].x = 0.0999999;
+  const ReadResult same = setupfile::Read(setupfile::Write(s));
+  ASSERT_EQ(same.outcome, Outcome::Accepted) << same.message;
+  ExpectSameSetUp(same.setup, s);
+}
+
+// Points of one velocity get a velocity axis 5 % of the sound speed of cell 1 beyond them,
+// cell 1 as the rebuild holds it at that moment. A list is refused only where that speed is
+// no number; what the list holds elsewhere does not matter.
+TEST(SetUpFile, OnlyASoundSpeedOfCell1ThatIsNoNumberRefusesAList) {
+  using Row = setupfile::Row;
+  const auto at = [](int cell, double rho, double p) {
+    return Row{cell, cell / 400.0 - 1e-7, rho, p, 0};
+  };
+  struct Case {
+    const char* name;
+    std::vector<Row> points;             // entries 0 to NSelected
+    const char* cells_box = nullptr;     // the cells box's text; none: "400"
+    const char* refusal = nullptr;       // a part of the message; none: taken
+  };
+  const Case cases[] = {
+      {"a huge pressure inside, density 1 everywhere",
+       {at(0, 1, 1000), at(1, 1, 1000), at(40, 1, 1000), at(200, 1, 1e301), at(360, 1, 100)}},
+      {"a huge pressure inside and a small density elsewhere",
+       {at(0, 1, 1), at(1, 1, 1), at(200, 1, 1e306), at(300, 1e-3, 1)}},
+      {"a huge pressure on cell 1 over entry 0's small density",
+       {at(0, 1e-8, 1), at(1, 1e-8, 1e301), at(200, 1, 1)},
+       nullptr,
+       "The list row of entry 1 has the pressure 1E+301 and the row of entry 0 the density "
+       "1E-08: the sound speed of such a gas in cell 1"},
+      {"entry 0 alone, with the first point further in",
+       {at(0, 1e-8, 1e301), at(40, 1, 1), at(200, 1, 1)},
+       nullptr,
+       "The list row of entry 0 has the pressure 1E+301 and the density 1E-08"},
+      {"cell 1 on the line from cell 0 to the first point",
+       {at(0, 1, 1), at(2, 1e-8, 1.5e308), at(200, 1, 1)},
+       nullptr,
+       "The list rows of entries 0 and 1 have the pressures 1 and 1.5E+308 and the densities 1 "
+       "and 1E-08, and cell 1 lies on the line between them"},
+      {"the same line reaching a number", {at(0, 1, 1), at(2, 1e-8, 1.2e308), at(200, 1, 1)}},
+      {"a density the box shows as 0",
+       {at(0, 1e-7, 2e300), at(1, 1e-7, 2e300), at(200, 1, 1)},
+       nullptr,
+       "the density 1E-07 (1E-08 as its box gives it back)"},
+      {"a second point on cell 1 sets its pressure there",
+       {at(0, 1, 1), at(1, 1e-8, 1.5e300), at(1, 1e-8, 1.5e300), at(200, 1, 1)},
+       nullptr,
+       "The list row of entry 2 has the pressure 1.5E+300 and the row of entry 1 the density "
+       "1E-08: the sound speed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setupfile::SetUp s = testing::SmallSetUp();
+    s.NGridCells = 400;
+    s.rows = c.points;
+    s.rows.push_back({401, 1 + 1e-7, 1, 1, 0});
+    s.NSelected = static_cast<int>(s.rows.size()) - 2;
+    setupfile::Gas gas;
+    gas.cells_box_text = c.cells_box ? c.cells_box : "400";
+    const ReadResult r = setupfile::Read(setupfile::Write(s), gas);
+    if (!c.refusal) {
+      EXPECT_EQ(r.outcome, Outcome::Accepted) << r.message;
+      continue;
+    }
+    ASSERT_EQ(r.outcome, Outcome::Refused);
+    EXPECT_NE(r.message.find(c.refusal), std::string::npos) << r.message;
+  }
+}
+
+// A file of another number of cells than the box shows is rebuilt twice, the first time with
+// its points moved onto the grid by their positions: the first point's position then decides
+// where cell 1 takes its values from.
+TEST(SetUpFile, AFileForAnotherGridIsCheckedWhereItsPointsWillStand) {
+  setupfile::SetUp s = testing::SmallSetUp();
+  s.NGridCells = 400;
+  // The first point is written for cell 3 but stands in cell 1.
+  s.rows = {{0, -1e-7, 1, 1, 0}, {3, 0.001, 0.5, 1e308, 0}, {200, 0.5 - 1e-7, 1, 1, 0},
+            {401, 1 + 1e-7, 1, 1, 0}};
+  s.NSelected = 2;
+  setupfile::Gas gas;
+  gas.cells_box_text = "400";
+  const ReadResult here = setupfile::Read(setupfile::Write(s), gas);
+  EXPECT_EQ(here.outcome, Outcome::Accepted) << here.message;
+  for (const char* box : {"100", "", "0400"}) {
+    gas.cells_box_text = box;
+    const ReadResult moved = setupfile::Read(setupfile::Write(s), gas);
+    ASSERT_EQ(moved.outcome, Outcome::Refused) << box;
+    EXPECT_NE(moved.message.find("entry 1 has the pressure 1E+308 and the density 0.5"),
+              std::string::npos)
+        << moved.message;
+  }
 }
 
 TEST(SetUpFile, ReaderTakesNumbersAsTheBoxesDo) {
