@@ -444,6 +444,25 @@ TEST_F(SetUpFileTest, ReadingDuringARunStopsItAndStartsTheProblemFromTimeZero) {
   EXPECT_EQ(w->Paused, 0);
 }
 
+// Read Setup reads a file of the largest size with a byte-order mark before it whole, and
+// refuses one byte more.
+TEST_F(SetUpFileTest, AByteOrderMarkDoesNotCountTowardsTheSizeLimit) {
+  MakeCleanList();
+  Write(Path("setup.txt"));
+  const std::string good = Bytes(Path("setup.txt"));
+  const std::string largest = std::string(setupfile::kByteOrderMark) + good +
+                              std::string(setupfile::kMaxFileBytes - good.size(), ' ');
+  w->cmdReset_Click();
+  Save(Path("largest.txt"), largest);
+  Read(Path("largest.txt"));
+  EXPECT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 100, 400, 401}));
+  Save(Path("larger.txt"), largest + " ");
+  Read(Path("larger.txt"));
+  ASSERT_EQ(MessageCount(), 1);
+  EXPECT_TRUE(prompts->Messages()[0].contains("larger than any set-up file"));
+}
+
 // A hand-written file with the start-up list's jump moved onto one cell: the rebuild could
 // keep only one of the two points' values, so the file is refused, naming both rows.
 TEST_F(SetUpFileTest, TwoPointsOnOneCellWithOtherValuesAreRefused) {

@@ -119,6 +119,18 @@ TEST(SetUpFile, LineEndsPaddingLineBreaksAndAByteOrderMarkDoNotMatter) {
   }
 }
 
+// The byte-order mark counts nothing towards the size limit: a file of the largest size with
+// a mark before it is read, one byte more is refused.
+TEST(SetUpFile, AByteOrderMarkDoesNotCountTowardsTheSizeLimit) {
+  const std::string good = setupfile::Write(testing::SmallSetUp());
+  const std::string largest = good + std::string(setupfile::kMaxFileBytes - good.size(), ' ');
+  const std::string mark(setupfile::kByteOrderMark);
+  EXPECT_EQ(setupfile::Read(mark + largest).outcome, Outcome::Accepted);
+  const ReadResult larger = setupfile::Read(mark + largest + " ");
+  ASSERT_EQ(larger.outcome, Outcome::Refused);
+  EXPECT_NE(larger.message.find("larger than any set-up file"), std::string::npos);
+}
+
 TEST(SetUpFile, TwoControlPointsMayShareACell) {
   // A jump on the edge of the last cell (a two-state set-up on 6 cells with its jump at 0.8):
   // the points beside the jump are cells 5 and 6, and the last point is cell 6 again.
