@@ -36,6 +36,9 @@ void CheckTakeable(const SetUp& s) {
     if (k > 0) Check(r.cell >= s.rows[k - 1].cell);
     if (k == 1 || k == last) Check(r.cell > s.rows[k - 1].cell);
     if (k >= 2) Check(!(r.cell == s.rows[k - 1].cell && r.cell == s.rows[k - 2].cell));
+    // Two points on one cell carry that cell's one density, pressure and velocity.
+    if (k > 0 && r.cell == s.rows[k - 1].cell)
+      Check(r.rho == s.rows[k - 1].rho && r.p == s.rows[k - 1].p && r.vx == s.rows[k - 1].vx);
     Check(r.rho > 0 && r.p > 0);
     for (double v : {r.x, r.rho, r.p, r.vx}) Check(v - v == 0);  // finite
   }

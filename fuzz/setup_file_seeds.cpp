@@ -1,7 +1,7 @@
 // Writes seed files for the fuzz target into the folder given: set-ups as the window writes
 // them (the start-up problem's list, a single control point, an empty list, a long list, two
-// points on one cell, a file that begins with a byte-order mark), the key lines alone, and the
-// broken files of the reader's tests that are small enough.
+// points of the same values on one cell, a file that begins with a byte-order mark), the key
+// lines alone, and the broken files of the reader's tests that are small enough.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +23,14 @@ SetUp WithCells(int n, std::initializer_list<int> cells) {
   s.rows.push_back({0, -1e-7, 1, 1 / 1.4, 0});
   int k = 0;
   for (int c : cells) {
+    // A second point on a cell carries the cell's values, as the window writes it.
+    if (s.rows.back().cell == c) {
+      fluvane::setupfile::Row again = s.rows.back();
+      again.x = c * dx - 1e-7;
+      s.rows.back().x = (c - 1) * dx + 1e-7;
+      s.rows.push_back(again);
+      continue;
+    }
     const double rho = 1 + 0.5 * std::sin(k++);
     s.rows.push_back({c, c * dx - 1e-7, rho, rho / 1.4, 0.1 * k});
   }

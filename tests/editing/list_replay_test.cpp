@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,46 @@ TEST_F(ListReplayTest, InSoundWaveMode) {
   // The plots show the invariants on axes fitted to every cell.
   ExpectSameRebuild(SoundWaveFirst(Read(ListOn(60, EveryCell(60), false))));
   ExpectSameRebuild(SoundWaveFirst(Read(ListOn(400, {3, 4, 100, 101, 260, 399}, false))));
+}
+
+}  // namespace
+}  // namespace fluvane
+
+namespace fluvane {
+namespace {
+
+// A replay that ends early, here by an exception out of a box's change on the third entry,
+// still leaves the window whole: every box shows its text again, the work the replay left for
+// its end is done, and the edits that follow do their work at once again.
+TEST_F(ListReplayTest, AReplayThatEndsEarlyLeavesTheWindowWhole) {
+  const setupfile::SetUp s = ListOn(400, {1, 40, 41, 360, 400}, false);
+  int entries = 0;
+  const QMetaObject::Connection spoiler =
+      QObject::connect(w->txtMSelected, &QLineEdit::textChanged, [&entries] {
+        if (++entries == 3) throw std::runtime_error("a box's change failed");
+      });
+  EXPECT_THROW(Apply(s)(*w, *prompts), std::runtime_error);
+  QObject::disconnect(spoiler);
+  ASSERT_EQ(entries, 3);
+
+  for (const TextBox* box : w->findChildren<TextBox*>())
+    EXPECT_EQ(box->echoMode(), QLineEdit::Normal) << box->objectName().toStdString();
+  // The time step is the one of the cells the replay left.
+  const double dt = w->DTime;
+  w->SetInitialDTime();
+  EXPECT_EQ(w->DTime, dt);
+
+  // A Select now works out its time step at once.
+  w->txtMSelected->SetText("50");
+  w->txtDensity->SetText("0.001");
+  w->txtPressure->SetText("1000");
+  w->txtVelocity->SetText("0");
+  w->cmdSelect_Click();
+  ASSERT_EQ(w->P(50), 1000.0);
+  const double after_select = w->DTime;
+  w->SetInitialDTime();
+  EXPECT_EQ(w->DTime, after_select);
+  EXPECT_LT(after_select, dt);
 }
 
 }  // namespace
