@@ -78,6 +78,36 @@ bool WritableSetUp(frmFluvane& w, const setupfile::SetUp& s) {
   return false;
 }
 
+// What the rebuild of a file's list works with besides the file: the gas, the boxes that give
+// a control point's values back to Select, and (when known) the text of the cells box.
+setupfile::Gas RebuildGas(const frmFluvane& w) {
+  setupfile::Gas gas;
+  gas.gamma = w.Gamma;
+  gas.rho_floor = w.RhoFloor;
+  gas.p_floor = w.PFloor;
+  gas.density_shown = [](double rho) {
+    return ParseNumber(frmFluvane::ReplayDensityText(rho)).value_or(rho);
+  };
+  gas.pressure_shown = [](double p) {
+    return ParseNumber(frmFluvane::ReplayPressureText(p)).value_or(p);
+  };
+  return gas;
+}
+
+// A set-up whose file the reader would refuse is not written: the file could not be read
+// back. Says why; true when the file reads back.
+bool ReadsBack(frmFluvane& w, const setupfile::SetUp& s) {
+  const setupfile::ReadResult back = setupfile::Read(setupfile::Write(s), RebuildGas(w));
+  if (back.outcome == setupfile::ReadResult::Outcome::Accepted) return true;
+  QString why = QString::fromUtf8(back.message);
+  const QString tail = "\r\nThis input file will be ignored.";
+  if (why.endsWith(tail)) why.chop(tail.size());
+  w.Prompts().MsgBox("The set-up cannot be written: Read Setup could not take the file back. " +
+                         why,
+                     kMessageTitle);
+  return false;
+}
+
 // Asks for a file name to write and opens the file; false when the student cancels. A file
 // that cannot be created is reported. The text goes to a new file beside the old one, which
 // takes the old one's place only once it is whole: a write cut short (a full disk, a quota, a
@@ -167,7 +197,7 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
 
 void frmFluvane::cmdWriteSetUp_Click() {
   const setupfile::SetUp s = SetUpOf(*this);
-  if (!WritableSetUp(*this, s)) return;
+  if (!WritableSetUp(*this, s) || !ReadsBack(*this, s)) return;
   QSaveFile file;
   if (!OpenForWriting(*this, file)) return;
   if (WriteBlock(*this, file, setupfile::Write(s))) Finish(*this, file);
@@ -185,14 +215,7 @@ void frmFluvane::cmdReadSetUp_Click() {
       static_cast<qint64>(setupfile::kMaxFileBytes + setupfile::kByteOrderMark.size()) + 1);
   file.close();
 
-  // What the rebuild works with besides the file: the gas, the boxes that give a control
-  // point's values back to Select, and the text of the cells box.
-  setupfile::Gas gas;
-  gas.gamma = Gamma;
-  gas.rho_floor = RhoFloor;
-  gas.p_floor = PFloor;
-  gas.density_shown = [](double rho) { return ParseNumber(ReplayDensityText(rho)).value_or(rho); };
-  gas.pressure_shown = [](double p) { return ParseNumber(ReplayPressureText(p)).value_or(p); };
+  setupfile::Gas gas = RebuildGas(*this);
   gas.cells_box_text = txtNGridCells->Text().toStdString();
   const setupfile::ReadResult r = setupfile::Read(
       std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), gas);

@@ -500,6 +500,23 @@ TEST_F(SetUpFileTest, AHugePressureSelectedInTheWindowReadsBack) {
   EXPECT_NEAR(w->VXMax, 0.05 * std::sqrt(1.4 * 1000), 1e-12);
 }
 
+// The same pressure over a thin gas in cell 1 leaves the rebuild no velocity axis: Read Setup
+// could not take such a file, so it is not written, and the student is told why.
+TEST_F(SetUpFileTest, ASetUpThatCouldNotBeReadBackIsNotWritten) {
+  Select(1, "1E-08", "1E301", "0");
+  ASSERT_EQ(w->P(1), 1e301);
+  const std::string old_text = "\"An older set-up\",    1\r\n";
+  Save(Path("setup.txt"), old_text);
+  Write(Path("setup.txt"));
+  ASSERT_EQ(MessageCount(), 1);
+  const QString message = prompts->Messages()[0];
+  EXPECT_TRUE(message.contains("The set-up cannot be written: Read Setup could not take the "
+                               "file back. The list row of entry 1 has the pressure 1E+301"))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains("the sound speed of such a gas in cell 1")) << message.toStdString();
+  EXPECT_EQ(Bytes(Path("setup.txt")), old_text);
+}
+
 // The rebuild of a list of one velocity takes the velocity axis from the sound speed of cell
 // 1. Read Setup refuses a list exactly when the window's own rebuild of it (the list put in
 // place and rebuilt, no reader involved) ends with a velocity range that is no number, for
