@@ -222,6 +222,15 @@ TEST_F(SetUpFileTest, AFileThatCannotBeOpenedOrACancelledDialogChangesNothing) {
   EXPECT_FALSE(QFile::exists(Path("no such file.txt")));
 }
 
+// Root may write any file and make files in any folder: checks of permissions run in a child
+// process, which this turns into an ordinary user's.
+void BecomeAnOrdinaryUser() {
+  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+    std::fprintf(stderr, "cannot run as an ordinary user\n");
+    std::_Exit(3);
+  }
+}
+
 // A file that cannot be opened or made is reported with its own reason, not as a write the
 // system took in part; nothing is written and a file of that name stays as it was.
 TEST_F(SetUpFileTest, AFileThatCannotBeOpenedForWritingIsReportedWithItsReason) {
@@ -255,10 +264,7 @@ TEST_F(SetUpFileTest, AReadOnlyFileIsReportedAsSuchAndKept) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-          std::fprintf(stderr, "cannot run as an ordinary user\n");
-          std::_Exit(3);
-        }
+        BecomeAnOrdinaryUser();
         QTemporaryDir folder;
         const QString path = folder.filePath("setup.txt");
         const std::string old_text = "\"An older set-up\",    1\r\n";
@@ -354,10 +360,7 @@ TEST_F(SetUpFileTest, AFolderWhereNoFileCanBeMadeKeepsTheOldFile) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-          std::fprintf(stderr, "cannot run as an ordinary user\n");
-          std::_Exit(3);
-        }
+        BecomeAnOrdinaryUser();
         QTemporaryDir folder;
         const QString path = folder.filePath("setup.txt");
         const std::string old_text = "\"An older set-up\",    1\r\n";
