@@ -82,6 +82,10 @@ class frmFluvane : public QWidget {
                            long long stored_values);
   // The slots that plots x periods ask for, before the limits (at least 1).
   static long long StateSlotsAsked(int plots_per_period, double periods);
+  // The slots a run to `stop` with plot instants every `interval` needs for all its plot
+  // instants before the stop time: ceil(stop / interval), a quotient within rounding of a
+  // whole number taken as that number (at least 1).
+  static long long SlotsToReach(double stop, double interval);
   static constexpr int kMaxStateSlots = 32767;
   // Values per stored array that a machine with this much physical memory gives the store:
   // an eighth of the memory for the eight arrays, at least 128 MiB and at most 512 MiB.
@@ -168,9 +172,16 @@ class frmFluvane : public QWidget {
   // to change Time. Begin, Continue and the tick refuse any other with this message.
   bool TimeStepUsable() const;
   QString UnusableTimeStepText() const;
-  // Tells the student, once for each size of store and run, when the store has no room for
-  // all the states the run asks for; the run goes on meanwhile.
+  // Tells the student, once for each size of store and run, when the store ends before the
+  // run's stop time, and what to change to keep the whole run; the run goes on meanwhile.
   void TellWhenTheStoreIsTooSmall();
+  // Whether the stop time is the one the time-units box sets (Period x Periods).
+  bool StopTimeFromTheBoxes() const;
+  // What the student can type to keep the whole run of the present problem in the store.
+  QString WaysToKeepTheWholeRun(long long asked) const;
+  // Whether a store for `cells` cells, sized by the boxes for `plots` and `periods`, reaches
+  // `stop` with the plot interval of `plots`.
+  bool StoreWouldReach(int cells, int plots, double periods, double stop) const;
   void cmdBegin_Click();
   void cmdPause_Click();
   void cmdContinue_Click();

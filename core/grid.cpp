@@ -17,6 +17,19 @@ long long frmFluvane::StateSlotsAsked(int plots_per_period, double periods) {
   return std::max<long long>(1, std::llround(std::nearbyint(product)));
 }
 
+long long frmFluvane::SlotsToReach(double stop, double interval) {
+  // Plot instant k comes at about k x interval, and the run stops at the first one at or after
+  // the stop time. States 0 to ceil(stop / interval) - 1 are those of every instant before the
+  // stop time; the state of the instant the run stops at is its last, which a store sized by
+  // the boxes for their own run (time units x plots per time unit) has no slot for either.
+  constexpr double kBeyondAnyStore = 1e18;
+  const double intervals = stop / interval;
+  if (std::isnan(intervals)) return 1;
+  if (!(intervals < kBeyondAnyStore)) return static_cast<long long>(kBeyondAnyStore);
+  // 600 intervals may come out a hair above 600 from the divisions of the time scales.
+  return std::max<long long>(1, static_cast<long long>(std::ceil(intervals * (1 - 1e-9))));
+}
+
 int frmFluvane::StateSlotsFor(int n_cells, int plots_per_period, double periods,
                               long long stored_values) {
   // The store is held to what the stored-state bar can count (16-bit) and to the memory

@@ -1,6 +1,9 @@
 // Implements the window's run control: Begin, Pause, Continue and Restart.
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "frmFluvane.h"
 #include "number_text.h"
@@ -21,20 +24,98 @@ QString frmFluvane::UnusableTimeStepText() const {
          "not so small (above 0 and below 1), then press Restart to begin the run again.";
 }
 
+bool frmFluvane::StopTimeFromTheBoxes() const {
+  // The time-units box sets the stop time whenever it changes, and so does every set-up but
+  // the test buttons', which bring a stop time of their own.
+  return TStop == Period * Periods;
+}
+
+bool frmFluvane::StoreWouldReach(int cells, int plots, double periods, double stop) const {
+  return StateSlotsFor(cells, plots, periods, StoredValuesLimit) >=
+         SlotsToReach(stop, Period / plots);
+}
+
+QString frmFluvane::WaysToKeepTheWholeRun(long long asked) const {
+  const int n = NGridCells;
+  const int plots = NPlotsPerPeriod;
+  const bool own_stop = !StopTimeFromTheBoxes();
+  // The most slots a store on this many cells can have, however long the run.
+  const auto limit = [this](int cells) {
+    return StateSlotsFor(cells, 1, std::numeric_limits<double>::infinity(), StoredValuesLimit);
+  };
+  const auto asked_with = [this](int p) { return SlotsToReach(TStop, Period / p); };
+
+  // The cells and plots per time unit of each way; the time units follow from them.
+  struct Way { int cells, plots; };
+  std::vector<Way> ways;
+  if (limit(n) >= asked) {
+    ways.push_back({n, plots});
+  } else {
+    // Fewer plots per time unit: the most whose run the limit holds.
+    if (plots > 1) {
+      const double units = TStop / Period;
+      int m = plots - 1;
+      if (units > 0 && std::isfinite(units))
+        m = static_cast<int>(std::clamp(std::floor(limit(n) / units), 1.0, m * 1.0));
+      while (m < plots - 1 && asked_with(m + 1) <= limit(n)) ++m;
+      while (m >= 1 && asked_with(m) > limit(n)) --m;
+      if (m >= 1) ways.push_back({n, m});
+    }
+    // Fewer cells: the most whose store has room for the run's states (within the bar's cap).
+    if (asked <= kMaxStateSlots) {
+      const long long most = StoredValuesLimit / (asked + 1) - 2;
+      if (most >= std::max(6, NSelected) && most < n &&
+          (SoundWaveMode == 0 || SoundWaveRefusal(static_cast<int>(most)).isEmpty()))
+        ways.push_back({static_cast<int>(most), plots});
+    }
+  }
+
+  QStringList texts;
+  for (const Way& way : ways) {
+    QStringList typed;
+    if (way.cells != n) typed << QString::number(way.cells) + " in N Grid Cells";
+    if (way.plots != plots) typed << QString::number(way.plots) + " in Plots / Time Unit";
+    double periods = Periods;
+    double stop = TStop;
+    const long long run_slots = asked_with(way.plots);
+    if (StateSlotsAsked(way.plots, Periods) < run_slots) {
+      // Time units for a whole number of plot intervals up to the stop time. A test's own
+      // stop time comes back with its button, and more time units only add slots; a stop
+      // time of the box moves with the number typed, which must then be this one.
+      const QString units = GeneralText(static_cast<double>(run_slots) / way.plots);
+      periods = ParseNumber(units).value_or(Periods);
+      if (!own_stop) stop = periods * Period;
+      typed << units + (own_stop ? " or more" : "") + " in Time Units to Run";
+    }
+    if (!typed.isEmpty() && StoreWouldReach(way.cells, way.plots, periods, stop))
+      texts << typed.join(" and ");
+  }
+  if (texts.isEmpty())
+    return "No number of plots per time unit or of cells keeps the whole run in the store.";
+  QString text = "To keep the whole run, press Restart, type " + texts[0];
+  if (texts.size() > 1) text += " (or " + texts[1] + ")";
+  return text + (own_stop ? ", press the test button again and press Begin."
+                          : " and press Begin.");
+}
+
 void frmFluvane::TellWhenTheStoreIsTooSmall() {
   // The store keeps states 0 to NStateSlots - 1, the first at the start and one at each plot
-  // instant; the limits of memory and of the stored-state bar may leave fewer slots than the
-  // boxes ask for. The run then goes on to its end without storing the later states.
-  const long long asked = StateSlotsAsked(NPlotsPerPeriod, Periods);
+  // instant, and reaches the stop time when every plot instant before it has a slot. It falls
+  // short when the limits of memory and of the stored-state bar leave fewer slots than the
+  // boxes ask for, when their product rounds down, or when a test's own stop time lies past
+  // the run length in the boxes. The run then goes on to its end without storing more.
+  const long long asked = SlotsToReach(TStop, DTPlot);
   if (NStateSlots >= asked) return;
   const int kept = NStateSlots;
+  const QString units = StopTimeFromTheBoxes() ? GeneralText(Periods)
+                                               : QString::number(TStop / Period, 'g', 4);
   const QString text =
       "The store has room for " + QString::number(kept) + " of the " + QString::number(asked) +
-      " states asked for (" + QString::number(NPlotsPerPeriod) + " plots per time unit for " +
-      GeneralText(Periods) + " time units on " + QString::number(NGridCells) +
+      " states this run asks for (" + QString::number(NPlotsPerPeriod) +
+      " plots per time unit for " + units + " time units on " + QString::number(NGridCells) +
       " cells). States are kept up to about t=" + QString::number((kept - 1) * DTPlot, 'g', 4) +
       "; the run goes on to t=" + QString::number(TStop, 'g', 4) +
-      " without storing more. Fewer plots per time unit or fewer cells keep the whole run.";
+      " without storing more. " + WaysToKeepTheWholeRun(asked);
   if (text == StoreNoticeTold) return;
   StoreNoticeTold = text;
   dialogs_->Notice(text, "Stored states");

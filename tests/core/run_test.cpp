@@ -8,6 +8,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "support/store_advice.h"
 #include "support/window_fixture.h"
 
 namespace fluvane {
@@ -484,6 +485,56 @@ TEST_F(RunTest, AStoreTooSmallForTheRunIsToldOncePerProblemWithoutStoppingIt) {
   ASSERT_EQ(w->NStateSlots, 90);
   w->cmdBegin_Click();
   EXPECT_EQ(prompts->Messages().size(), 2u);
+}
+
+// Each way a store notice gives to keep the whole run does so when followed: Begin then says
+// nothing, and the run stores a state at every plot instant up to the last one before its stop
+// time. A store held by memory (fewer plots or fewer cells help), a product of the boxes that
+// rounds down (the time units for a whole number of plots help), and a test whose stop time
+// lies past both the boxes' run and the memory (its time units, with fewer plots or cells).
+TEST_F(RunTest, EveryWayTheStoreNoticeGivesKeepsTheWholeRun) {
+  struct Case {
+    const char* name;
+    long long stored_values;  // 0: the machine's
+    const char* plots;        // typed into Plots / Time Unit, or nothing
+    const char* periods;      // typed into Time Units to Run, or nothing
+    bool test7;               // Test 7 pressed last
+    std::size_t ways;
+  };
+  const Case cases[] = {
+      {"room for 100 states, 601.5 plot intervals", 402 * 101, "401", nullptr, false, 2},
+      {"493.24 plot intervals in 493 slots", 0, nullptr, "1.2331", false, 1},
+      {"Test 7 with room for 600 states", 402 * 601, nullptr, nullptr, true, 2},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t way = 0; way < c.ways; ++way) {
+      SCOPED_TRACE(std::string(c.name) + ", way " + std::to_string(way));
+      MakeWindow();
+      w->SetSchemeLibraryFolder(FAKE_SCHEME_FOLDER);
+      if (c.stored_values > 0) w->StoredValuesLimit = c.stored_values;
+      if (c.plots) w->txtNPlotsPerPeriod->SetText(c.plots);
+      if (c.periods) w->txtNPeriods->SetText(c.periods);
+      if (c.test7) w->cmdTest7_Click();
+      w->cmdBegin_Click();
+      ASSERT_EQ(prompts->Messages().size(), 1u);
+      const QString notice = prompts->Messages()[0];
+      const testing::StoreAdvice advice = testing::ReadStoreAdvice(notice);
+      ASSERT_EQ(advice.ways.size(), c.ways) << notice.toStdString();
+      EXPECT_EQ(advice.press_test_again, c.test7);
+
+      ASSERT_TRUE(testing::TypeStoreAdvice(*w, advice.ways[way])) << notice.toStdString();
+      if (advice.press_test_again) w->cmdTest7_Click();
+      prompts->ClearRequests();
+      w->cmdBegin_Click();
+      EXPECT_TRUE(prompts->Messages().empty())
+          << notice.toStdString() << "\nthen: " << prompts->Messages()[0].toStdString();
+      fake->Courants({0.5});  // the time step grows to the plot interval
+      for (int k = 0; k < 100000 && w->Paused == 0; ++k) w->tmrMetronome_Timer();
+      ASSERT_EQ(w->Paused, 1);
+      EXPECT_GE(w->Time, w->TStop);
+      EXPECT_GT(w->StoredTime[w->NStoredStates - 1], w->TStop - w->DTPlot);
+    }
+  }
 }
 
 TEST_F(RunTest, BeginOrContinueWithAStepThatCannotMoveTheRunOnIsRefused) {

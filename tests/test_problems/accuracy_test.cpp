@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "exact_riemann.h"
 #include "gas_run.h"
@@ -62,7 +63,11 @@ TEST_P(WindowAccuracy, EveryTestButtonRunToItsStopMeetsTheFigures) {
     ASSERT_EQ(w->TStop, t.TStop);
     w->SchemeName = Name();
     ASSERT_TRUE(testing::RunToStop(*w));
-    ASSERT_TRUE(prompts->Messages().empty()) << prompts->Messages()[0].toStdString();
+    // Begin tells of Test 7's stop time, past the store of 1.5 time units; nothing else is said.
+    const std::vector<QString> said = prompts->Messages();
+    ASSERT_EQ(said.size(), test == 7 ? 1u : 0u)
+        << (said.empty() ? std::string() : said[0].toStdString());
+    prompts->ClearRequests();
     // The stop comes at the first plot instant at or after the stop time.
     EXPECT_GE(w->Time, t.TStop);
     EXPECT_LT(w->Time, t.TStop + 2 * w->DTPlot);

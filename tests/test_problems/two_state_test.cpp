@@ -2,10 +2,12 @@
 // button does when pressed again, after a title, or while the run goes on.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
 #include "gas_run.h"
+#include "support/store_advice.h"
 #include "support/window_fixture.h"
 #include "window_runs.h"
 
@@ -222,6 +224,8 @@ TEST_F(WindowTest, ALaterTestKeepsSoundWaveMode) {
 TEST_F(WindowTest, PressedWhileTheRunGoesOn) {
   w->cmdTest7_Click();  // stop time 2
   w->cmdBegin_Click();
+  ASSERT_EQ(prompts->Messages().size(), 1u);  // the store ends at t = 1.5: told at Begin
+  prompts->ClearRequests();
   while (w->Time < 0.25 && w->Paused == 0) w->tmrMetronome_Timer();
   ASSERT_EQ(w->Paused, 0);
   const double t0 = w->Time;
@@ -273,6 +277,65 @@ TEST_F(WindowTest, PressedWhileTheRunGoesOn) {
   EXPECT_EQ(w->Rho(120), 1.0);
   EXPECT_EQ(w->Rho(121), 0.125);
   EXPECT_EQ(w->VX(120), 0.75);
+}
+
+// Begin tells when the store ends before the run's stop time. On a fresh window the store
+// has 1.5 time units x 400 plots = 600 slots: the start-up problem, the sound wave and every
+// test button but Test 7 (stop time 2, plot interval 0.0025: 800 plot instants) fit in it.
+TEST_F(WindowTest, BeginTellsWhenTheStopTimeLiesPastTheStore) {
+  for (int problem = 0; problem <= 9; ++problem) {  // 0 the start-up problem, 9 the sound wave
+    SCOPED_TRACE(problem);
+    MakeWindow();
+    if (problem == 9) testing::PressSoundWave(*w, {});
+    else if (problem > 0) PressTest(*w, problem);
+    w->cmdBegin_Click();
+    ASSERT_EQ(w->Paused, 0);
+    const std::vector<QString> said = prompts->Messages();
+    if (problem != 7) {
+      EXPECT_TRUE(said.empty()) << said[0].toStdString();
+      continue;
+    }
+    ASSERT_EQ(said.size(), 1u);
+    const std::string text = said[0].toStdString();
+    EXPECT_TRUE(said[0].contains("room for 600 of the 800 states")) << text;
+    EXPECT_TRUE(said[0].contains("kept up to about t=" + QString::number(599 * w->DTPlot, 'g', 4)))
+        << text;
+    EXPECT_TRUE(said[0].contains("the run goes on to t=2 ")) << text;
+  }
+}
+
+// Done as the notice says, Test 7 keeps its whole run: the first run's store ends near the
+// time the notice names, short of the stop time; after the advice it holds a state at every
+// plot instant up to the last one before the stop time, and Begin says nothing.
+TEST_F(WindowTest, Test7KeepsItsWholeRunWhenTheStoreNoticeIsFollowed) {
+  w->cmdTest7_Click();
+  ASSERT_TRUE(testing::RunToStop(*w));
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  const QString notice = prompts->Messages()[0];
+  const int cut = w->NStoredStates;
+  EXPECT_EQ(cut, 600);
+  EXPECT_GE(w->Time, 2.0);
+  const QRegularExpressionMatch kept =
+      QRegularExpression(R"(kept up to about t=(\S+);)").match(notice);
+  ASSERT_TRUE(kept.hasMatch()) << notice.toStdString();
+  EXPECT_NEAR(w->StoredTime[cut - 1], kept.captured(1).toDouble(), w->DTPlot);
+  EXPECT_LT(w->StoredTime[cut - 1], 1.5);
+
+  const testing::StoreAdvice advice = testing::ReadStoreAdvice(notice);
+  ASSERT_EQ(advice.ways.size(), 1u) << notice.toStdString();
+  EXPECT_TRUE(advice.press_test_again);
+  ASSERT_TRUE(testing::TypeStoreAdvice(*w, advice.ways[0]));
+  w->cmdTest7_Click();
+  EXPECT_EQ(w->TStop, 2.0);
+  ASSERT_TRUE(testing::RunToStop(*w));
+  EXPECT_EQ(prompts->Messages().size(), 1u);
+  EXPECT_GE(w->Time, 2.0);
+  const int last = w->NStoredStates - 1;
+  EXPECT_GT(w->StoredTime[last], w->TStop - w->DTPlot);
+  for (int k = 1; k <= last; ++k) {
+    ASSERT_TRUE(w->StoredStateHeld(k)) << k;
+    ASSERT_GT(w->StoredTime[k], w->StoredTime[k - 1]) << k;
+  }
 }
 
 // A button pressed after a stop at a later time sets up its problem; the run can start again
