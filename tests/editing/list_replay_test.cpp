@@ -298,37 +298,52 @@ TEST_F(ListReplayTest, InSoundWaveMode) {
 namespace fluvane {
 namespace {
 
-// A replay that ends early, here by an exception out of a box's change on the third entry,
-// still leaves the window whole: every box shows its text again, the work the replay left for
-// its end is done, and the edits that follow do their work at once again.
-TEST_F(ListReplayTest, AReplayThatEndsEarlyLeavesTheWindowWhole) {
-  const setupfile::SetUp s = ListOn(400, {1, 40, 41, 360, 400}, false);
-  int entries = 0;
-  const QMetaObject::Connection spoiler =
-      QObject::connect(w->txtMSelected, &QLineEdit::textChanged, [&entries] {
-        if (++entries == 3) throw std::runtime_error("a box's change failed");
-      });
-  EXPECT_THROW(Apply(s)(*w, *prompts), std::runtime_error);
-  QObject::disconnect(spoiler);
-  ASSERT_EQ(entries, 3);
+// A clock whose date fails at its n-th reading once armed: the caption each Select writes
+// reads it, so a replay can be stopped part way through by an exception of the window's own.
+class FailingClock : public FixedClock {
+ public:
+  QString DateText() const override {
+    if (fail_at > 0 && ++readings == fail_at) throw std::runtime_error("the clock failed");
+    return FixedClock::DateText();
+  }
+  int fail_at = 0;
+  mutable int readings = 0;
+};
 
-  for (const TextBox* box : w->findChildren<TextBox*>())
+// A replay that ends early, here by an exception on its way, still leaves the window whole:
+// every box shows its text again, the work the replay left for its end is done, and the edits
+// that follow do their work at once again.
+TEST_F(ListReplayTest, AReplayThatEndsEarlyLeavesTheWindowWhole) {
+  auto dialogs = std::make_unique<ScriptedDialogs>();
+  dialogs->Answer("Pat Q. Student");
+  auto failing = std::make_unique<FailingClock>();
+  FailingClock* clock_of_window = failing.get();
+  frmFluvane window(std::move(dialogs), std::move(failing));
+  window.Metronome()->stop();
+
+  clock_of_window->fail_at = 3;
+  EXPECT_THROW(Apply(ListOn(400, {1, 40, 41, 360, 400}, false))(window, *prompts),
+               std::runtime_error);
+  clock_of_window->fail_at = 0;
+  ASSERT_EQ(clock_of_window->readings, 3);
+
+  for (const TextBox* box : window.findChildren<TextBox*>())
     EXPECT_EQ(box->echoMode(), QLineEdit::Normal) << box->objectName().toStdString();
   // The time step is the one of the cells the replay left.
-  const double dt = w->DTime;
-  w->SetInitialDTime();
-  EXPECT_EQ(w->DTime, dt);
+  const double dt = window.DTime;
+  window.SetInitialDTime();
+  EXPECT_EQ(window.DTime, dt);
 
   // A Select now works out its time step at once.
-  w->txtMSelected->SetText("50");
-  w->txtDensity->SetText("0.001");
-  w->txtPressure->SetText("1000");
-  w->txtVelocity->SetText("0");
-  w->cmdSelect_Click();
-  ASSERT_EQ(w->P(50), 1000.0);
-  const double after_select = w->DTime;
-  w->SetInitialDTime();
-  EXPECT_EQ(w->DTime, after_select);
+  window.txtMSelected->SetText("50");
+  window.txtDensity->SetText("0.001");
+  window.txtPressure->SetText("1000");
+  window.txtVelocity->SetText("0");
+  window.cmdSelect_Click();
+  ASSERT_EQ(window.P(50), 1000.0);
+  const double after_select = window.DTime;
+  window.SetInitialDTime();
+  EXPECT_EQ(window.DTime, after_select);
   EXPECT_LT(after_select, dt);
 }
 
