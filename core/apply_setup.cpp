@@ -60,81 +60,81 @@ void frmFluvane::ApplySetUp() {
       if (SelectedX.Has(k)) recorded[k] = SelectedX(k);
       if (SelectedCell.Has(k)) recorded_cell[k] = SelectedCell(k);
     }
-    // The replay's own record of what it left for its end; a replay that encloses this one
-    // (none does today) gets its record back at the end, however this one ends.
-    const ScopedValue<ListReplay> replay(list_replay_, ListReplay{});
-    list_replay_.deferring = DeferListWork;
-    // The work left for the end is done then, also when the replay ends early.
-    ScopeExit finish([this] { FinishListReplay(); });
-    // Nothing of the window is seen while the replay runs, and most of what a change of a
-    // box's text costs is laying the text out for the screen: the boxes show no text
-    // meanwhile (their texts and change operations are as always) and show it again at the end.
-    std::vector<TextBox*> unshown;
-    ScopeExit show_again([&unshown] {
-      for (TextBox* box : unshown) box->setEchoMode(QLineEdit::Normal);
-    });
-    if (list_replay_.deferring) {
-      for (TextBox* box : findChildren<TextBox*>()) {
-        if (box->echoMode() != QLineEdit::Normal) continue;
-        box->setEchoMode(QLineEdit::NoEcho);
-        unshown.push_back(box);
+    {
+      // The replay's own record of what it left for its end; a replay that encloses this one
+      // (none does today) gets its record back at the end, however this one ends.
+      const ScopedValue<ListReplay> replay(list_replay_, ListReplay{});
+      list_replay_.deferring = DeferListWork;
+      // The work left for the end is done then, also when the replay ends early.
+      ScopeExit finish([this] { FinishListReplay(); });
+      // Nothing of the window is seen while the replay runs, and most of what a change of a
+      // box's text costs is laying the text out for the screen: the boxes show no text
+      // meanwhile (their texts and change operations are as always) and show it again at the end.
+      std::vector<TextBox*> unshown;
+      ScopeExit show_again([&unshown] {
+        for (TextBox* box : unshown) box->setEchoMode(QLineEdit::Normal);
+      });
+      if (list_replay_.deferring) {
+        for (TextBox* box : findChildren<TextBox*>()) {
+          if (box->echoMode() != QLineEdit::Normal) continue;
+          box->setEchoMode(QLineEdit::NoEcho);
+          unshown.push_back(box);
+        }
       }
-    }
-    for (int k = 1; k <= count; ++k) {
-      MSelected = SelectedCell(k);
-      txtMSelected->SetText(Format(MSelected, "###0"));
-      txtMSelected_Change();
+      for (int k = 1; k <= count; ++k) {
+        MSelected = SelectedCell(k);
+        txtMSelected->SetText(Format(MSelected, "###0"));
+        txtMSelected_Change();
 
-      // The cell's values as the last paint saw them, for the fitted axes of a deferred paint.
-      if (list_replay_.deferring && Rho.Has(MSelected) && P.Has(MSelected) && VX.Has(MSelected))
-        list_replay_.written.push_back({MSelected, Rho(MSelected), P(MSelected), VX(MSelected)});
+        // The cell's values as the last paint saw them, for the fitted axes of a deferred paint.
+        if (list_replay_.deferring && Rho.Has(MSelected) && P.Has(MSelected) && VX.Has(MSelected))
+          list_replay_.written.push_back({MSelected, Rho(MSelected), P(MSelected), VX(MSelected)});
 
-      PSelected = SelectedP(k);
-      if (P.Has(MSelected)) P(MSelected) = PSelected;
-      p.Take(PSelected);
-      p.Axis(p.hi, PMin, PMax);
+        PSelected = SelectedP(k);
+        if (P.Has(MSelected)) P(MSelected) = PSelected;
+        p.Take(PSelected);
+        p.Axis(p.hi, PMin, PMax);
 
-      VXSelected = SelectedVX(k);
-      if (VX.Has(MSelected)) VX(MSelected) = VXSelected;
-      vx.Take(VXSelected);
-      vx.Axis(std::sqrt(P(1) * Gamma / Rho(1)), VXMin, VXMax);
+        VXSelected = SelectedVX(k);
+        if (VX.Has(MSelected)) VX(MSelected) = VXSelected;
+        vx.Take(VXSelected);
+        vx.Axis(std::sqrt(P(1) * Gamma / Rho(1)), VXMin, VXMax);
 
-      if (VY.Has(MSelected)) VY(MSelected) = 0;
-      if (FSmoke.Has(MSelected)) {
-        FSmoke(MSelected) = 0;
-        if (list_replay_.deferring) list_replay_.smoke_cleared.push_back(MSelected);
+        if (VY.Has(MSelected)) VY(MSelected) = 0;
+        if (FSmoke.Has(MSelected)) {
+          FSmoke(MSelected) = 0;
+          if (list_replay_.deferring) list_replay_.smoke_cleared.push_back(MSelected);
+        }
+        NGridCellsR = n;
+
+        RhoSelected = SelectedRho(k);
+        if (Rho.Has(MSelected)) Rho(MSelected) = RhoSelected;
+        rho.Take(RhoSelected);
+        rho.Axis(rho.hi, RhoMin, RhoMax);
+
+        txtPressure->SetText(ReplayPressureText(PSelected));
+        txtPressure_Change();
+        txtDensity->SetText(ReplayDensityText(RhoSelected));
+        txtDensity_Change();
+        txtVelocity->SetText(Format(VXSelected, "#0.0000##"));
+        txtVelocity_Change();
+
+        cmdSelect_Click();
+        // A cell may hold two entries (a jump on the edge of an end cell of a small grid). Select
+        // removes the later of them and inserts the new one before the other, so each of the
+        // cell's entries takes its recorded place again.
+        const int m = MSelected;
+        if (!SelectedCell.Has(k) || SelectedCell(k) != m) continue;
+        int first = k, last = k;
+        while (first > 1 && SelectedCell(first - 1) == m) --first;
+        while (last < count && SelectedCell(last + 1) == m) ++last;
+        for (int i = first; i <= last; ++i)
+          if (recorded_cell[i] == m && SelectedX.Has(i)) SelectedX(i) = recorded[i];
       }
-      NGridCellsR = n;
-
-      RhoSelected = SelectedRho(k);
-      if (Rho.Has(MSelected)) Rho(MSelected) = RhoSelected;
-      rho.Take(RhoSelected);
-      rho.Axis(rho.hi, RhoMin, RhoMax);
-
-      txtPressure->SetText(ReplayPressureText(PSelected));
-      txtPressure_Change();
-      txtDensity->SetText(ReplayDensityText(RhoSelected));
-      txtDensity_Change();
-      txtVelocity->SetText(Format(VXSelected, "#0.0000##"));
-      txtVelocity_Change();
-
-      cmdSelect_Click();
-      // A cell may hold two entries (a jump on the edge of an end cell of a small grid). Select
-      // removes the later of them and inserts the new one before the other, so each of the
-      // cell's entries takes its recorded place again.
-      const int m = MSelected;
-      if (!SelectedCell.Has(k) || SelectedCell(k) != m) continue;
-      int first = k, last = k;
-      while (first > 1 && SelectedCell(first - 1) == m) --first;
-      while (last < count && SelectedCell(last + 1) == m) ++last;
-      for (int i = first; i <= last; ++i)
-        if (recorded_cell[i] == m && SelectedX.Has(i)) SelectedX(i) = recorded[i];
+      show_again.Now();
+      finish.Now();
     }
-    show_again.Now();
-    finish.Now();
-  }
-  // The record of the enclosing replay is back.
-  if (count >= 1) {
+    // The record of the enclosing replay is back.
     txtNPeriods->SetText(GeneralText(Periods));
     txtNPeriods_Change();
     txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));

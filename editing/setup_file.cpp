@@ -458,7 +458,8 @@ class Reader {
     const SetUp& s = out_.setup;
     const int n = s.NGridCells;
     const double x = s.rows[1].x;
-    const double dx = (1.0 - 0.0) / n;
+    // The new grid spans 0 to 1, as every grid does.
+    const double dx = 1.0 / n;
     double edge = 0.0;
     int c = 0;
     for (int i = 1; i <= n; ++i) {

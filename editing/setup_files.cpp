@@ -96,8 +96,8 @@ setupfile::Gas RebuildGas(const frmFluvane& w) {
 
 // A set-up whose file the reader would refuse is not written: the file could not be read
 // back. Says why; true when the file reads back.
-bool ReadsBack(frmFluvane& w, const setupfile::SetUp& s) {
-  const setupfile::ReadResult back = setupfile::Read(setupfile::Write(s), RebuildGas(w));
+bool ReadsBack(frmFluvane& w, const std::string& text) {
+  const setupfile::ReadResult back = setupfile::Read(text, RebuildGas(w));
   if (back.outcome == setupfile::ReadResult::Outcome::Accepted) return true;
   QString why = QString::fromUtf8(back.message);
   const QString tail = "\r\nThis input file will be ignored.";
@@ -197,10 +197,12 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
 
 void frmFluvane::cmdWriteSetUp_Click() {
   const setupfile::SetUp s = SetUpOf(*this);
-  if (!WritableSetUp(*this, s) || !ReadsBack(*this, s)) return;
+  if (!WritableSetUp(*this, s)) return;
+  const std::string text = setupfile::Write(s);
+  if (!ReadsBack(*this, text)) return;
   QSaveFile file;
   if (!OpenForWriting(*this, file)) return;
-  if (WriteBlock(*this, file, setupfile::Write(s))) Finish(*this, file);
+  if (WriteBlock(*this, file, text)) Finish(*this, file);
 }
 
 void frmFluvane::cmdReadSetUp_Click() {
