@@ -261,6 +261,8 @@ class frmFluvane : public QWidget {
   void hsbVelocity_Change();
   void hsbMSelected_Change();
   void txtNGridCells_Change();
+  // The present cell's bar over a grid of n cells, as a regrid sets it.
+  void SpanPresentCellBar(int n);
   void txtCourantNumber_Change();
   void txtMSec_Change();
   void txtNPeriods_Change();

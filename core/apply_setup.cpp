@@ -120,9 +120,8 @@ void frmFluvane::ApplySetUp() {
         txtVelocity_Change();
 
         cmdSelect_Click();
-        // A cell may hold two entries (a jump on the edge of an end cell of a small grid). Select
-        // removes the later of them and inserts the new one before the other, so each of the
-        // cell's entries takes its recorded place again.
+        // A cell may hold two entries (a jump on the edge of an end cell of a small grid); Select
+        // gives both the cell's values. Each of the cell's entries takes its recorded place again.
         const int m = MSelected;
         if (!SelectedCell.Has(k) || SelectedCell(k) != m) continue;
         int first = k, last = k;

@@ -32,6 +32,17 @@ void MapListOntoGrid(frmFluvane& w) {
 
 }  // namespace
 
+// The present cell's bar spans a grid of n cells; its moves may change the present cell, which
+// is then set to the middle again.
+void frmFluvane::SpanPresentCellBar(int n) {
+  MSelected = n / 2;
+  hsbMSelected->SetMin(1);
+  hsbMSelected->SetMax(n);
+  hsbMSelected->SetSmallChange(1);
+  hsbMSelected->SetLargeChange(std::max(1, CLng(n / 25.0)));
+  MSelected = n / 2;
+}
+
 void frmFluvane::txtNGridCells_Change() {
   // The grid may change only before the run has begun.
   if (!PausedAtTimeZero()) {
@@ -76,14 +87,7 @@ void frmFluvane::txtNGridCells_Change() {
   for (int i = 2; i <= n; ++i) X(i) = X(i - 1) + dx;
   X(n + 1) = x_right;
 
-  // The present cell's bar spans the new grid; its moves may change the present cell, which
-  // is then set to the middle again.
-  MSelected = n / 2;
-  hsbMSelected->SetMin(1);
-  hsbMSelected->SetMax(n);
-  hsbMSelected->SetSmallChange(1);
-  hsbMSelected->SetLargeChange(std::max(1, CLng(n / 25.0)));
-  MSelected = n / 2;
+  SpanPresentCellBar(n);
 
   StoredTime[0] = Time;
   StoredOffset = 0;

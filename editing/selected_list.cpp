@@ -195,21 +195,36 @@ void frmFluvane::cmdSelect_Click() {
   if (v > VXMax) VXMax = v;
   if (v < VXMin) VXMin = v;
 
-  // A cell already in the list is removed first and inserted afresh.
+  // The entries the cell holds already: none, one, or two (a two-state set-up on a small grid
+  // puts its jump on the edge of an end cell, where the jump's point and the end point share
+  // the cell).
   const int s = NSelected;
-  for (int i = 1; i <= s; ++i)
-    if (SelectedCell(i) == m) DeselectCell(*this, m);
+  int first = 0, last = 0;
+  for (int i = 1; i <= s; ++i) {
+    if (SelectedCell(i) != m) continue;
+    if (first == 0) first = i;
+    last = i;
+  }
 
   RhoSelected = rho;
   PSelected = p;
   VXSelected = v;
   MSelected = m;
-  const int j = InsertControlPoint(*this, m, rho, p, v);
+  if (last > first) {
+    // Both entries of such a cell stay where they stand, in their order, and take the new
+    // values: one cell holds one density, pressure and velocity.
+    for (int i = first; i <= last; ++i) SetEntry(*this, i, m, SelectedX(i), rho, p, v);
+    SetCell(*this, m, rho, p, v);
+  } else {
+    // A cell already in the list is removed first and inserted afresh.
+    if (first > 0) DeselectCell(*this, m);
+    first = last = InsertControlPoint(*this, m, rho, p, v);
+  }
 
-  // The two stretches on either side of the new point.
-  FillLinear(*this, SelectedCell(j - 1), m, true);
+  // The two stretches on either side of the cell.
+  FillLinear(*this, SelectedCell(first - 1), m, true);
   SetSoundSpeed(*this, m);
-  FillLinear(*this, m, SelectedCell(j + 1), true);
+  FillLinear(*this, m, SelectedCell(last + 1), true);
 
   // The end entries and the ghost cells follow the end cells.
   if (m == 1) {

@@ -354,27 +354,15 @@ class Reader {
         return RefuseValue(EntryText(k) + " has the pressure " + NumberText(rows[k].p) + beyond);
     }
 
-    // A file of another number of cells than the box shows is rebuilt twice: first with its
-    // control points moved onto the new grid by their positions, then once more from the list
-    // and the cells that rebuild left.
-    const bool regrid =
-        gas_.cells_box_text && *gas_.cells_box_text != std::to_string(s.NGridCells);
-    const int first_cell = regrid ? MappedFirstCell() : rows[1].cell;
     EntryAxis vx{rows[1].vx, rows[1].vx};
     for (std::size_t k = 1; k <= last; ++k) {
       vx.Take(rows[k].vx);
       if (!FiniteAxis(vx, 0))
         return RefuseValue(EntryText(k) + " has the velocity " + NumberText(rows[k].vx) + beyond);
-      const CellOne cell = k == 1                            ? Before(first_cell)
-                           : !regrid && rows[k].cell == 1 ? OnFirstCellAgain(k)
-                                                            : After(first_cell);
+      const CellOne cell = k == 1                 ? Before()
+                           : rows[k].cell == 1 ? OnFirstCellAgain(k)
+                                               : After();
       if (!FiniteAxis(vx, SoundSpeed(cell))) return RefuseSoundSpeed(cell);
-    }
-    if (regrid) {
-      // The second rebuild's first point has a velocity axis of one velocity, whose margin is
-      // taken from cell 1 as the first rebuild left it.
-      const CellOne cell = After(first_cell);
-      if (!std::isfinite(SoundSpeed(cell))) return RefuseSoundSpeed(cell);
     }
     return true;
   }
@@ -406,10 +394,10 @@ class Reader {
 
   // Before the first point is selected, cell 1 holds entry 0's values, but for the pressure
   // of a first point on cell 1, which the replay sets there first.
-  CellOne Before(int first_cell) const {
+  CellOne Before() const {
     const Row& r0 = out_.setup.rows[0];
     const Row& r1 = out_.setup.rows[1];
-    if (first_cell == 1)
+    if (r1.cell == 1)
       return {r1.p, r0.rho,
               EntryText(1) + " has the pressure " + NumberText(r1.p) +
                   " and the row of entry 0 the density " + NumberText(r0.rho)};
@@ -421,54 +409,36 @@ class Reader {
   // Once the first point is selected, cell 1 holds its values (also when it is the only one:
   // a first Select sets the whole grid), or, when it stands further in, the value on the line
   // from cell 0 to it. Later points do not reach cell 1.
-  CellOne After(int first_cell) const {
+  CellOne After() const {
     const SetUp& s = out_.setup;
     const Row& r0 = s.rows[0];
     const Row& r1 = s.rows[1];
     const double p1 = ShownPressure(r1), rho1 = ShownDensity(r1);
-    if (first_cell == 1 || s.NSelected == 1)
+    if (r1.cell == 1 || s.NSelected == 1)
       return {p1, rho1,
               EntryText(1) + " has the pressure " + Value(r1.p, p1) + " and the density " +
                   Value(r1.rho, rho1)};
-    const double inv = 1.0 / first_cell;
+    const double inv = 1.0 / r1.cell;
     return {r0.p + (p1 - r0.p) * inv, r0.rho + (rho1 - r0.rho) * inv,
             "The list rows of entries 0 and 1 have the pressures " + NumberText(r0.p) +
                 " and " + Value(r1.p, p1) + " and the densities " + NumberText(r0.rho) +
                 " and " + Value(r1.rho, rho1) + ", and cell 1 lies on the line between them"};
   }
 
-  // A second point on cell 1 sets its own pressure there before it is selected.
+  // A second point on cell 1 sets its own pressure there before it is selected. The Select of
+  // the first gave both points of the cell its values as the boxes gave them back.
   CellOne OnFirstCellAgain(std::size_t k) const {
     const Row& r1 = out_.setup.rows[1];
     const Row& rk = out_.setup.rows[k];
-    const double rho1 = ShownDensity(r1);
-    return {rk.p, rho1,
-            EntryText(k) + " has the pressure " + NumberText(rk.p) +
+    const double rho1 = ShownDensity(r1), pk = ShownPressure(rk);
+    return {pk, rho1,
+            EntryText(k) + " has the pressure " + Value(rk.p, pk) +
                 " and the row of entry 1 the density " + Value(r1.rho, rho1)};
   }
 
   bool RefuseSoundSpeed(const CellOne& cell) {
     return RefuseValue(cell.from + ": the sound speed of such a gas in cell 1, which sets the "
                                    "velocity plot's range, would not be a finite number.");
-  }
-
-  // The cell that the first control point takes on a grid laid anew: the last cell whose left
-  // edge lies left of its position, with room left for the points after it.
-  int MappedFirstCell() const {
-    const SetUp& s = out_.setup;
-    const int n = s.NGridCells;
-    const double x = s.rows[1].x;
-    // The new grid spans 0 to 1, as every grid does.
-    const double dx = 1.0 / n;
-    double edge = 0.0;
-    int c = 0;
-    for (int i = 1; i <= n; ++i) {
-      if (i >= 2) edge = edge + dx;
-      if (!(edge < x)) break;
-      c = i;
-    }
-    c = std::min(c, n - s.NSelected + 1);
-    return std::clamp(c, 1, n);
   }
 
   FieldReader fields_;

@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,9 +83,11 @@ struct EntryAxis {
 // A value rounded to six decimals, as a box with that many shows it and gives it back.
 double SixDecimals(double v);
 
-// What the window's rebuild of a list works with besides the file: the gas, the boxes through
-// which it replays each control point, and the cells box. The reader needs them to know
-// whether the plot ranges the rebuild sets from the list's values can be numbers at all.
+// What the window's rebuild of a list works with besides the file: the gas and the boxes
+// through which it replays each control point. The reader needs them to know whether the plot
+// ranges the rebuild sets from the list's values can be numbers at all. The rebuild lays the
+// list on the cells the file names, whatever the window showed before, so it is the same in
+// every window.
 struct Gas {
   double gamma = 1.4;
   // The floors the rebuild's Select puts under a density and a pressure.
@@ -96,10 +97,6 @@ struct Gas {
   // back, before the floors.
   double (*density_shown)(double) = SixDecimals;
   double (*pressure_shown)(double) = SixDecimals;
-  // The text of the cells box. The rebuild writes the file's number of cells there, and when
-  // that changes the text the control points are first moved onto the new grid by their
-  // positions and the list is rebuilt twice. Nothing: the box shows the file's number.
-  std::optional<std::string> cells_box_text;
 };
 
 // Reads a set-up from the bytes of a file. Never throws, whatever the bytes. A file that an

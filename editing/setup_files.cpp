@@ -78,8 +78,8 @@ bool WritableSetUp(frmFluvane& w, const setupfile::SetUp& s) {
   return false;
 }
 
-// What the rebuild of a file's list works with besides the file: the gas, the boxes that give
-// a control point's values back to Select, and (when known) the text of the cells box.
+// What the rebuild of a file's list works with besides the file: the gas and the boxes that
+// give a control point's values back to Select.
 setupfile::Gas RebuildGas(const frmFluvane& w) {
   setupfile::Gas gas;
   gas.gamma = w.Gamma;
@@ -188,6 +188,13 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
   w.Periods = s.Periods;
   w.NPlotsPerPeriod = s.NPlotsPerPeriod;
   w.NGridCells = n;
+  // The list lies on the file's own grid, cell by cell. The cells box shows the file's number
+  // without the regrid that a number typed there runs: that would move the control points
+  // onto the grid by their positions, and a list of a small grid (where points stand off the
+  // cells their positions lie in) would come back otherwise than in the window that wrote it.
+  // The present cell's bar spans the file's grid, as after a regrid.
+  w.txtNGridCells->ShowText(QString::number(n));
+  w.SpanPresentCellBar(n);
   w.ApplySetUp();
   // The stored states of the old run are gone: the stored-state bar no longer reaches them.
   if (later) w.ShowNewStoreInBrowsing();
@@ -217,10 +224,8 @@ void frmFluvane::cmdReadSetUp_Click() {
       static_cast<qint64>(setupfile::kMaxFileBytes + setupfile::kByteOrderMark.size()) + 1);
   file.close();
 
-  setupfile::Gas gas = RebuildGas(*this);
-  gas.cells_box_text = txtNGridCells->Text().toStdString();
   const setupfile::ReadResult r = setupfile::Read(
-      std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), gas);
+      std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), RebuildGas(*this));
   switch (r.outcome) {
     case setupfile::ReadResult::Outcome::Ended:
       return;

@@ -523,8 +523,8 @@ TEST_F(SetUpFileTest, ASetUpThatCouldNotBeReadBackIsNotWritten) {
 // The rebuild of a list of one velocity takes the velocity axis from the sound speed of cell
 // 1. Read Setup refuses a list exactly when the window's own rebuild of it (the list put in
 // place and rebuilt, no reader involved) ends with a velocity range that is no number, for
-// first points on cell 1 and further in, a density the box gives back as the floor, and a
-// grid laid anew because the cells box shows another number.
+// first points on cell 1 and further in, and a density the box gives back as the floor; the
+// text the cells box showed before does not matter.
 TEST_F(SetUpFileTest, ReadSetupRefusesJustTheListsWhoseRebuildHasNoVelocityRange) {
   using Row = setupfile::Row;
   const auto at = [](int cell, double rho, double p) {
@@ -555,8 +555,10 @@ TEST_F(SetUpFileTest, ReadSetupRefusesJustTheListsWhoseRebuildHasNoVelocityRange
        {at(0, 1e-6, 2e300), at(1, 1e-6, 2e300), at(200, 1, 1)}, "400", false},
       {"first point written further in but standing in cell 1, same grid",
        {at(0, 1, 1), Row{3, 0.001, 0.5, 1e308, 0.25}, at(200, 1, 1)}, "400", false},
-      {"first point written further in but standing in cell 1, grid laid anew",
-       {at(0, 1, 1), Row{3, 0.001, 0.5, 1e308, 0.25}, at(200, 1, 1)}, "100", true},
+      {"first point written further in but standing in cell 1, the box showing 100",
+       {at(0, 1, 1), Row{3, 0.001, 0.5, 1e308, 0.25}, at(200, 1, 1)}, "100", false},
+      {"the same point on cell 1", {at(0, 1, 1), Row{1, 0.001, 0.5, 1e308, 0.25}, at(200, 1, 1)},
+       "100", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -575,7 +577,7 @@ TEST_F(SetUpFileTest, ReadSetupRefusesJustTheListsWhoseRebuildHasNoVelocityRange
         << (refused ? prompts->Messages()[0].toStdString() : std::string("taken"));
 
     // The window's own rebuild of the same list, as a file that is taken puts it in place.
-    w->txtNGridCells->ShowText(c.cells_box);
+    w->txtNGridCells->ShowText(QString::number(s.NGridCells));
     w->Time = 0;
     w->Paused = 1;
     w->NSelected = s.NSelected;
@@ -597,17 +599,18 @@ TEST_F(SetUpFileTest, ReadSetupRefusesJustTheListsWhoseRebuildHasNoVelocityRange
   }
 }
 
-TEST_F(SetUpFileTest, AFileOfAnotherGridMapsItsControlPointsByPosition) {
-  // Control cells 200 and 201 of 400 stand 1e-7 either side of x = 0.5; on 200 cells they
-  // become cells 100 and 101, which needs the positions back to the last digit.
+// A file of another grid than the window shows keeps the cells it names, whatever its
+// positions say; a number of cells typed afterwards maps the points by their positions.
+TEST_F(SetUpFileTest, AFileKeepsItsCellsAndATypedGridMapsThemByPosition) {
+  // Control cells 200 and 201 of 400 stand 1e-7 either side of x = 0.5.
   w->cmdReset_Click();
   Select(200, "2", "2", "0");
   Select(201, "1", "1", "0");
   Write(Path("setup.txt"));
   std::string text = Bytes(Path("setup.txt"));
   text = testing::Replaced(text, "400\r\n\"SoundSpeed0\"", "200\r\n\"SoundSpeed0\"");
-  // The control cells written on 400 cells, as cells of a grid of 200 that the list's
-  // positions do not match: the positions decide.
+  // The control cells written on 400 cells, as cells 150 and 151 of a grid of 200 that the
+  // list's positions do not match.
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
            {"200", "150"}, {"201", "151"}, {"400", "200"}, {"401", "201"}})
     text = testing::Replaced(text, "\r\n" + from + ",", "\r\n" + to + ",");
@@ -615,9 +618,190 @@ TEST_F(SetUpFileTest, AFileOfAnotherGridMapsItsControlPointsByPosition) {
   Read(Path("half.txt"));
   ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
   EXPECT_EQ(w->NGridCells, 200);
-  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 100, 101, 200, 201}));
-  EXPECT_EQ(w->Rho(100), 2.0);
-  EXPECT_EQ(w->Rho(101), 1.0);
+  EXPECT_EQ(w->txtNGridCells->Text(), "200");
+  EXPECT_EQ(w->hsbMSelected->Max(), 200);
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 150, 151, 200, 201}));
+  EXPECT_EQ(w->Rho(150), 2.0);
+  EXPECT_EQ(w->Rho(151), 1.0);
+
+  // On 100 cells the points go where their positions lie, which needs them to the last digit:
+  // cells 50 and 51, with the jump on x = 0.5.
+  w->txtNGridCells->SetText("100");
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 50, 51, 100, 101}));
+  EXPECT_EQ(w->Rho(50), 2.0);
+  EXPECT_EQ(w->Rho(51), 1.0);
+}
+
+// The problem a file gave, with what else a read sets up: the grid, the present cell's bar
+// and the cells box.
+struct ReadProblem {
+  Problem problem;
+  int cells, bar_max;
+  QString box;
+  double dt;
+};
+
+ReadProblem ReadProblemOf(const frmFluvane& w) {
+  return {ProblemOf(w), w.NGridCells, w.hsbMSelected->Max(), w.txtNGridCells->Text(), w.DTime};
+}
+
+void ExpectSameRead(const ReadProblem& a, const ReadProblem& b) {
+  EXPECT_EQ(a.cells, b.cells);
+  EXPECT_EQ(a.bar_max, b.bar_max);
+  EXPECT_EQ(a.box, b.box);
+  EXPECT_EQ(a.problem.cells, b.problem.cells);
+  EXPECT_EQ(a.problem.positions, b.problem.positions);
+  EXPECT_EQ(a.problem.values, b.problem.values);
+  EXPECT_EQ(a.problem.ranges, b.problem.ranges);
+  EXPECT_EQ(a.dt, b.dt);
+}
+
+// The window's own set-ups on the smallest grids, where the test buttons and the regrid's
+// bumping leave control points on cells their positions do not lie in. Each file written is
+// read back in the window that wrote it and in a fresh window whose cells box shows 400: both
+// give the list on the cells it was written with, and the same problem to the last bit.
+TEST_F(SetUpFileTest, OwnSetUpsOfSmallGridsReadBackTheSameInEveryWindow) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::vector<int> cells;
+  };
+  const auto test_button = [this](const char* n, CommandButton* frmFluvane::*button) {
+    return [this, n, button] {
+      w->txtNGridCells->SetText(n);
+      (w.get()->*button)->click();
+    };
+  };
+  // Three control points next to each other on 400 cells, the grid cut to 7 (the points bumped
+  // to cells 1, 2 and 3, though their positions all lie in cell 1), and the first deselected.
+  const auto bumped = [this](const char* rho1, const char* p2) {
+    return [this, rho1, p2] {
+      w->cmdReset_Click();
+      Select(1, rho1, "1", "1");
+      Select(2, "2", p2, "2");
+      Select(3, "3", "3", "3");
+      w->txtNGridCells->SetText("7");
+      Deselect(1);
+    };
+  };
+  const Case cases[] = {
+      {"Test 5 on 6 cells", test_button("6", &frmFluvane::cmdTest5), {0, 1, 5, 6, 6, 7}},
+      {"Test 8 on 7 cells", test_button("7", &frmFluvane::cmdTest8), {0, 1, 6, 7, 7, 8}},
+      {"Test 5 on 8 cells", test_button("8", &frmFluvane::cmdTest5), {0, 1, 6, 7, 8, 9}},
+      {"bumped and deselected", bumped("1", "2"), {0, 2, 3, 7, 8}},
+      {"bumped and deselected, a huge pressure over a thin gas", bumped("1E-08", "1E301"),
+       {0, 2, 3, 7, 8}},
+  };
+  const QString path = Path("setup.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeWindow();
+    c.make();
+    ASSERT_EQ(Cells(), c.cells);
+    const Problem made = ProblemOf(*w);
+    Write(path);
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    Read(path);
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    const ReadProblem here = ReadProblemOf(*w);
+    EXPECT_EQ(here.problem.cells, made.cells);
+    EXPECT_EQ(here.problem.positions, made.positions);
+    ExpectClose(here.problem.values, made.values, 5e-7, "values");
+
+    MakeWindow();
+    ASSERT_EQ(w->txtNGridCells->Text(), "400");
+    Read(path);
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    ExpectSameRead(ReadProblemOf(*w), here);
+  }
+}
+
+// Select on a cell that holds two control points gives both the new values; they keep their
+// places, and the set-up is written and read back the same in a fresh window. Deselect then
+// leaves one point there with those values.
+TEST_F(SetUpFileTest, SelectOnACellOfTwoPointsGivesBothItsValues) {
+  struct Case {
+    const char* name;
+    const char* n;
+    CommandButton* frmFluvane::*button;
+    int m;
+    std::vector<int> cells;
+  };
+  const Case cases[] = {
+      {"Test 5 on 6 cells", "6", &frmFluvane::cmdTest5, 6, {0, 1, 5, 6, 6, 7}},
+      {"Test 8 on 7 cells", "7", &frmFluvane::cmdTest8, 7, {0, 1, 6, 7, 7, 8}},
+  };
+  const QString path = Path("setup.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeWindow();
+    w->txtNGridCells->SetText(c.n);
+    (w.get()->*c.button)->click();
+    const std::vector<double> positions = ProblemOf(*w).positions;
+    const double left_rho = w->SelectedRho(2);
+    Select(c.m, "2", "3", "0.5");
+    ASSERT_EQ(Cells(), c.cells);
+    EXPECT_EQ(ProblemOf(*w).positions, positions);
+    for (int k = 3; k <= 5; ++k) {
+      EXPECT_EQ(w->SelectedRho(k), 2.0) << "entry " << k;
+      EXPECT_EQ(w->SelectedP(k), 3.0) << "entry " << k;
+      EXPECT_EQ(w->SelectedVX(k), 0.5) << "entry " << k;
+    }
+    for (const int i : {c.m, c.m + 1}) {
+      EXPECT_EQ(w->Rho(i), 2.0) << "cell " << i;
+      EXPECT_EQ(w->P(i), 3.0) << "cell " << i;
+      EXPECT_EQ(w->VX(i), 0.5) << "cell " << i;
+    }
+    EXPECT_EQ(w->Rho(c.m - 1), left_rho);
+
+    Write(path);
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    Read(path);
+    const ReadProblem here = ReadProblemOf(*w);
+    ASSERT_EQ(here.problem.cells, c.cells);
+    EXPECT_EQ(here.problem.positions, positions);
+    MakeWindow();
+    Read(path);
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    ExpectSameRead(ReadProblemOf(*w), here);
+
+    Deselect(c.m);
+    std::vector<int> one = c.cells;
+    one.erase(one.begin() + 4);
+    ASSERT_EQ(Cells(), one);
+    EXPECT_EQ(w->SelectedP(3), 3.0);
+    EXPECT_EQ(w->P(c.m), 3.0);
+  }
+}
+
+// Two points on cell 1, as a hand-written file may hold them: Select on cell 1 gives both, the
+// left end entry and cell 0 the new values.
+TEST_F(SetUpFileTest, SelectOnCell1OfTwoPointsGivesBothAndTheLeftEndItsValues) {
+  setupfile::SetUp s = testing::SmallSetUp();
+  s.NGridCells = 10;
+  s.rows = {{0, -1e-7, 1, 1, 0},     {1, 1e-7, 1, 1, 0},     {1, 0.0999999, 1, 1, 0},
+            {5, 0.4999999, 2, 2, 0}, {10, 0.9999999, 1, 1, 0}, {11, 1 + 1e-7, 1, 1, 0}};
+  s.NSelected = 4;
+  Save(Path("cell 1.txt"), setupfile::Write(s));
+  Read(Path("cell 1.txt"));
+  ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+  ASSERT_EQ(Cells(), (std::vector<int>{0, 1, 1, 5, 10, 11}));
+  Select(1, "4", "5", "0.25");
+  ASSERT_EQ(Cells(), (std::vector<int>{0, 1, 1, 5, 10, 11}));
+  EXPECT_EQ(w->SelectedX(1), 1e-7);
+  EXPECT_EQ(w->SelectedX(2), 0.0999999);
+  for (const int k : {0, 1, 2}) EXPECT_EQ(w->SelectedP(k), 5.0) << "entry " << k;
+  for (const int i : {0, 1}) EXPECT_EQ(w->P(i), 5.0) << "cell " << i;
+  // Cells 2 to 4 on the line from cell 1 to cell 5.
+  EXPECT_DOUBLE_EQ(w->P(3), 3.5);
+  const Problem selected = ProblemOf(*w);
+  Write(Path("cell 1.txt"));
+  MakeWindow();
+  Read(Path("cell 1.txt"));
+  ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+  EXPECT_EQ(ProblemOf(*w).cells, selected.cells);
+  EXPECT_EQ(ProblemOf(*w).positions, selected.positions);
+  ExpectClose(ProblemOf(*w).values, selected.values, 5e-7, "values");
 }
 
 TEST_F(SetUpFileTest, TheFileWithStatesHoldsEverySlotAndIsNotTakenBack) {

@@ -199,7 +199,6 @@ TEST(SetUpFile, OnlyASoundSpeedOfCell1ThatIsNoNumberRefusesAList) {
   struct Case {
     const char* name;
     std::vector<Row> points;             // entries 0 to NSelected
-    const char* cells_box = nullptr;     // the cells box's text; none: "400"
     const char* refusal = nullptr;       // a part of the message; none: taken
   };
   const Case cases[] = {
@@ -209,26 +208,21 @@ TEST(SetUpFile, OnlyASoundSpeedOfCell1ThatIsNoNumberRefusesAList) {
        {at(0, 1, 1), at(1, 1, 1), at(200, 1, 1e306), at(300, 1e-3, 1)}},
       {"a huge pressure on cell 1 over entry 0's small density",
        {at(0, 1e-8, 1), at(1, 1e-8, 1e301), at(200, 1, 1)},
-       nullptr,
        "The list row of entry 1 has the pressure 1E+301 and the row of entry 0 the density "
        "1E-08: the sound speed of such a gas in cell 1"},
       {"entry 0 alone, with the first point further in",
        {at(0, 1e-8, 1e301), at(40, 1, 1), at(200, 1, 1)},
-       nullptr,
        "The list row of entry 0 has the pressure 1E+301 and the density 1E-08"},
       {"cell 1 on the line from cell 0 to the first point",
        {at(0, 1, 1), at(2, 1e-8, 1.5e308), at(200, 1, 1)},
-       nullptr,
        "The list rows of entries 0 and 1 have the pressures 1 and 1.5E+308 and the densities 1 "
        "and 1E-08, and cell 1 lies on the line between them"},
       {"the same line reaching a number", {at(0, 1, 1), at(2, 1e-8, 1.2e308), at(200, 1, 1)}},
       {"a density the box shows as 0",
        {at(0, 1e-7, 2e300), at(1, 1e-7, 2e300), at(200, 1, 1)},
-       nullptr,
        "the density 1E-07 (1E-08 as its box gives it back)"},
       {"a second point on cell 1 sets its pressure there",
        {at(0, 1, 1), at(1, 1e-8, 1.5e300), at(1, 1e-8, 1.5e300), at(200, 1, 1)},
-       nullptr,
        "The list row of entry 2 has the pressure 1.5E+300 and the row of entry 1 the density "
        "1E-08: the sound speed"},
   };
@@ -239,9 +233,7 @@ TEST(SetUpFile, OnlyASoundSpeedOfCell1ThatIsNoNumberRefusesAList) {
     s.rows = c.points;
     s.rows.push_back({401, 1 + 1e-7, 1, 1, 0});
     s.NSelected = static_cast<int>(s.rows.size()) - 2;
-    setupfile::Gas gas;
-    gas.cells_box_text = c.cells_box ? c.cells_box : "400";
-    const ReadResult r = setupfile::Read(setupfile::Write(s), gas);
+    const ReadResult r = setupfile::Read(setupfile::Write(s));
     if (!c.refusal) {
       EXPECT_EQ(r.outcome, Outcome::Accepted) << r.message;
       continue;
@@ -251,28 +243,24 @@ TEST(SetUpFile, OnlyASoundSpeedOfCell1ThatIsNoNumberRefusesAList) {
   }
 }
 
-// A file of another number of cells than the box shows is rebuilt twice, the first time with
-// its points moved onto the grid by their positions: the first point's position then decides
-// where cell 1 takes its values from.
-TEST(SetUpFile, AFileForAnotherGridIsCheckedWhereItsPointsWillStand) {
+// The rebuild lays a file's list on the cells the file names, whatever its positions say: a
+// point written for cell 3 at a position inside cell 1 is checked where it stands, on cell 3,
+// with cell 1 on the line from cell 0 to it. Were it to stand on cell 1, the huge pressure
+// over its density would leave cell 1 no sound speed.
+TEST(SetUpFile, AFileIsCheckedOnTheCellsItNames) {
   setupfile::SetUp s = testing::SmallSetUp();
   s.NGridCells = 400;
-  // The first point is written for cell 3 but stands in cell 1.
   s.rows = {{0, -1e-7, 1, 1, 0}, {3, 0.001, 0.5, 1e308, 0}, {200, 0.5 - 1e-7, 1, 1, 0},
             {401, 1 + 1e-7, 1, 1, 0}};
   s.NSelected = 2;
-  setupfile::Gas gas;
-  gas.cells_box_text = "400";
-  const ReadResult here = setupfile::Read(setupfile::Write(s), gas);
+  const ReadResult here = setupfile::Read(setupfile::Write(s));
   EXPECT_EQ(here.outcome, Outcome::Accepted) << here.message;
-  for (const char* box : {"100", "", "0400"}) {
-    gas.cells_box_text = box;
-    const ReadResult moved = setupfile::Read(setupfile::Write(s), gas);
-    ASSERT_EQ(moved.outcome, Outcome::Refused) << box;
-    EXPECT_NE(moved.message.find("entry 1 has the pressure 1E+308 and the density 0.5"),
-              std::string::npos)
-        << moved.message;
-  }
+  s.rows[1].cell = 1;
+  const ReadResult on_cell_1 = setupfile::Read(setupfile::Write(s));
+  ASSERT_EQ(on_cell_1.outcome, Outcome::Refused);
+  EXPECT_NE(on_cell_1.message.find("entry 1 has the pressure 1E+308 and the density 0.5"),
+            std::string::npos)
+      << on_cell_1.message;
 }
 
 TEST(SetUpFile, ReaderTakesNumbersAsTheBoxesDo) {
