@@ -163,7 +163,11 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
   }
   w.Paused = 1;
 
+  // The present cell's bar spans the file's grid, as after a regrid. Its moves show the cell
+  // they reach in the value boxes, which may widen the plot ranges: they do so before the
+  // file's ranges are taken.
   const int n = s.NGridCells;
+  w.SpanPresentCellBar(n);
   w.NSelected = s.NSelected;
   w.SelectedCell.Resize(0, n + 2);
   for (BoundedArray<double>* a : {&w.SelectedX, &w.SelectedRho, &w.SelectedP, &w.SelectedVX})
@@ -192,9 +196,7 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
   // without the regrid that a number typed there runs: that would move the control points
   // onto the grid by their positions, and a list of a small grid (where points stand off the
   // cells their positions lie in) would come back otherwise than in the window that wrote it.
-  // The present cell's bar spans the file's grid, as after a regrid.
   w.txtNGridCells->ShowText(QString::number(n));
-  w.SpanPresentCellBar(n);
   w.ApplySetUp();
   // The stored states of the old run are gone: the stored-state bar no longer reaches them.
   if (later) w.ShowNewStoreInBrowsing();

@@ -684,6 +684,17 @@ TEST_F(SetUpFileTest, OwnSetUpsOfSmallGridsReadBackTheSameInEveryWindow) {
       Deselect(1);
     };
   };
+  // Every control point deselected, on 7 cells whose plot ranges hold none of the start-up
+  // problem's pressures: a list without points keeps the file's own plot ranges.
+  const auto emptied = [this] {
+    w->txtNGridCells->SetText("6");
+    w->cmdReset_Click();
+    Select(1, "1", "1", "0");
+    Select(6, "1", "1", "0");
+    w->txtNGridCells->SetText("7");
+    Deselect(7);
+    Deselect(1);
+  };
   const Case cases[] = {
       {"Test 5 on 6 cells", test_button("6", &frmFluvane::cmdTest5), {0, 1, 5, 6, 6, 7}},
       {"Test 8 on 7 cells", test_button("7", &frmFluvane::cmdTest8), {0, 1, 6, 7, 7, 8}},
@@ -691,6 +702,7 @@ TEST_F(SetUpFileTest, OwnSetUpsOfSmallGridsReadBackTheSameInEveryWindow) {
       {"bumped and deselected", bumped("1", "2"), {0, 2, 3, 7, 8}},
       {"bumped and deselected, a huge pressure over a thin gas", bumped("1E-08", "1E301"),
        {0, 2, 3, 7, 8}},
+      {"every point deselected", emptied, {0, 8}},
   };
   const QString path = Path("setup.txt");
   for (const Case& c : cases) {
