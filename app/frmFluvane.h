@@ -260,6 +260,9 @@ class frmFluvane : public QWidget {
   void hsbPressure_Change();
   void hsbVelocity_Change();
   void hsbMSelected_Change();
+  // The present cell on its bar and in its box, and its values in the value boxes, shown as
+  // they stand: no change operation runs, so nothing is taken in and no plot range widens.
+  void ShowPresentCellAsItStands();
   void txtNGridCells_Change();
   // The present cell's bar over a grid of n cells, as a regrid sets it.
   void SpanPresentCellBar(int n);
@@ -437,6 +440,8 @@ class frmFluvane : public QWidget {
   bool browsing_quiet_ = false;
   // The work a list replay of ApplySetUp has left for its end (see DeferListWork).
   struct ListReplay {
+    // A list is being replayed; `deferring` when its closing work waits for the end.
+    bool replaying = false;
     bool deferring = false;
     bool time_step = false;
     bool stripes = false;

@@ -15,10 +15,12 @@ namespace fluvane {
 void frmFluvane::ApplySetUp() {
   const int n = NGridCells;
 
-  // Arrays, grid, and the background of entries 0 and 1.
+  // Arrays, grid, and the background of the two end entries: the cells after the last control
+  // point are filled towards the right end entry, as the window that made the list filled them.
   AllocateArrays();
+  const int right_end = std::max(NSelected, 0) + 1;
   for (int i = 0; i <= n + 1; ++i) {
-    const int e = i < n ? 0 : 1;
+    const int e = i < n ? 0 : right_end;
     Rho(i) = SelectedRho(e);
     P(i) = SelectedP(e);
     VX(i) = SelectedVX(e);
@@ -29,8 +31,10 @@ void frmFluvane::ApplySetUp() {
   }
   SetSmokeStripes();
 
-  // The Courant box with two decimals, and the cells box (whose change operation may
-  // regrid and rebuild once more, nested, before this run goes on).
+  // The Courant box with two decimals, and the cells box. The file reader and a typed number
+  // come here with the box showing N already, unless the number was typed in another form
+  // ("4e2", "0400"): the box's change operation then regrids to the same N and rebuilds once
+  // more, nested, before this run goes on.
   txtCourantNumber->SetText(Format(CourantNumber, "#0.0#"));
   txtNGridCells->SetText(QString::number(n));
 
@@ -64,6 +68,7 @@ void frmFluvane::ApplySetUp() {
       // The replay's own record of what it left for its end; a replay that encloses this one
       // (none does today) gets its record back at the end, however this one ends.
       const ScopedValue<ListReplay> replay(list_replay_, ListReplay{});
+      list_replay_.replaying = true;
       list_replay_.deferring = DeferListWork;
       // The work left for the end is done then, also when the replay ends early.
       ScopeExit finish([this] { FinishListReplay(); });
@@ -138,6 +143,10 @@ void frmFluvane::ApplySetUp() {
     txtNPeriods_Change();
     txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
     txtNPlotsPerPeriod_Change();
+  } else {
+    // No entry moves the present cell to its place: the middle cell is shown where the cells
+    // box's regrid or a file read left the bar and the box at another cell.
+    ShowPresentCellAsItStands();
   }
 
   // First time step, time scales, stored state 0, summary.

@@ -63,6 +63,19 @@ void frmFluvane::hsbMSelected_Change() {
   MSelectedScrolling = 0;
 }
 
+void frmFluvane::ShowPresentCellAsItStands() {
+  const int m = MSelected;
+  if (!editing::IsRealCell(*this, m)) return;
+  hsbMSelected->ShowValue(m);
+  txtMSelected->ShowText(Format(m, "###0"));
+  RhoSelected = Rho(m);
+  PSelected = P(m);
+  VXSelected = VX(m);
+  txtDensity->ShowText(Format(RhoSelected, "#0.00####"));
+  txtPressure->ShowText(Format(PSelected, "0.0000##"));
+  txtVelocity->ShowText(Format(VXSelected, "#0.00####"));
+}
+
 void frmFluvane::txtMSelected_Change() {
   const std::optional<double> typed = editing::NumberIn(txtMSelected);
   if (!typed || !(*typed > 0)) return;

@@ -173,7 +173,22 @@ void frmFluvane::cmdSelect_Click() {
   // Such a Select changes nothing.
   if (!rho_typed || !p_typed || !v_typed) return;
   if (!editing::IsRealCell(*this, m)) return;
-  if (NSelected < 0 || !editing::ListHolds(*this, std::max(NSelected + 2, 4))) return;
+  const int s = NSelected;
+  if (s < 0 || !editing::ListHolds(*this, s + 1)) return;
+
+  // The entries the cell holds already: none, one, or two (a two-state set-up on a small grid
+  // puts its jump on the edge of an end cell, where the jump's point and the end point share
+  // the cell).
+  int first = 0, last = 0;
+  for (int i = 1; i <= s; ++i) {
+    if (SelectedCell(i) != m) continue;
+    if (first == 0) first = i;
+    last = i;
+  }
+  // Room for the list as this Select leaves it: a new cell moves the right end entry up by one
+  // place, a cell in the list leaves it where it stands, and a first Select makes entries 0 to
+  // 4. A list with a point in every cell and two in one fills its arrays, and stays editable.
+  if (!editing::ListHolds(*this, std::max(s + (first > 0 ? 1 : 2), 4))) return;
   // The value boxes' floors keep the sound speed of the new cell defined. A density of 0 or
   // below is raised to the floor too: the density box shows any density below 0.0000005 as
   // 0, and the rebuild from the list replays the entries through the boxes.
@@ -195,22 +210,14 @@ void frmFluvane::cmdSelect_Click() {
   if (v > VXMax) VXMax = v;
   if (v < VXMin) VXMin = v;
 
-  // The entries the cell holds already: none, one, or two (a two-state set-up on a small grid
-  // puts its jump on the edge of an end cell, where the jump's point and the end point share
-  // the cell).
-  const int s = NSelected;
-  int first = 0, last = 0;
-  for (int i = 1; i <= s; ++i) {
-    if (SelectedCell(i) != m) continue;
-    if (first == 0) first = i;
-    last = i;
-  }
-
   RhoSelected = rho;
   PSelected = p;
   VXSelected = v;
   MSelected = m;
-  if (last > first) {
+  // The only entry of a list being rebuilt stays too: removed, it would leave the list empty,
+  // and a first Select would lay the whole grid anew rather than the problem that was made.
+  const bool only_entry_replayed = list_replay_.replaying && s == 1 && first == 1;
+  if (last > first || only_entry_replayed) {
     // Both entries of such a cell stay where they stand, in their order, and take the new
     // values: one cell holds one density, pressure and velocity.
     for (int i = first; i <= last; ++i) SetEntry(*this, i, m, SelectedX(i), rho, p, v);

@@ -229,9 +229,12 @@ class Reader {
           return RefuseValue(is + ", but the stored states per time unit must be above 0.");
         break;
       case 12:
-        if (s.NSelected < 0 || s.NSelected > s.NGridCells)
+        // A control point in every cell and a second one in one of them, as a two-state set-up
+        // on a small grid leaves it, is the most a list of the window holds.
+        if (s.NSelected < 0 || s.NSelected > s.NGridCells + 1)
           return RefuseValue(is + ", but the number of control points must lie between 0 and " +
-                             "the number of cells, " + std::to_string(s.NGridCells) + ".");
+                             "one more than the number of cells, " +
+                             std::to_string(s.NGridCells + 1) + ".");
         break;
       default:
         break;
@@ -272,6 +275,7 @@ class Reader {
     SetUp& s = out_.setup;
     const int last = s.NSelected + 1;
     s.rows.reserve(static_cast<std::size_t>(last) + 1);
+    std::int32_t shared_cell = 0;
     for (int e = 0; e <= last; ++e) {
       const std::string entry = "The list row of entry " + std::to_string(e);
       Row r;
@@ -308,6 +312,13 @@ class Reader {
         if (e >= 2 && s.rows[e - 2].cell == r.cell)
           return RefuseValue(entry + " has cell " + cell + ", as the two rows before it do, " +
                              "but a cell holds at most two control points.");
+        // The window's lists, and the room its list arrays leave beyond a point in every cell,
+        // hold one such cell.
+        if (shared_cell != 0)
+          return RefuseValue(entry + " has cell " + cell + ", as the row before it does, but " +
+                             "cell " + std::to_string(shared_cell) + " holds two control " +
+                             "points already, and only one cell of a list may hold two.");
+        shared_cell = r.cell;
         // One cell has one density, pressure and velocity: Select on a cell replaces its
         // values, so the rebuild would give both points the values of one of them.
         const Row& before = s.rows.back();
@@ -406,15 +417,14 @@ class Reader {
                 NumberText(r0.rho)};
   }
 
-  // Once the first point is selected, cell 1 holds its values (also when it is the only one:
-  // a first Select sets the whole grid), or, when it stands further in, the value on the line
-  // from cell 0 to it. Later points do not reach cell 1.
+  // Once the first point is selected, cell 1 holds its values, or, when it stands further in,
+  // the value on the line from cell 0 to it. Later points do not reach cell 1.
   CellOne After() const {
     const SetUp& s = out_.setup;
     const Row& r0 = s.rows[0];
     const Row& r1 = s.rows[1];
     const double p1 = ShownPressure(r1), rho1 = ShownDensity(r1);
-    if (r1.cell == 1 || s.NSelected == 1)
+    if (r1.cell == 1)
       return {p1, rho1,
               EntryText(1) + " has the pressure " + Value(r1.p, p1) + " and the density " +
                   Value(r1.rho, rho1)};

@@ -57,7 +57,7 @@ struct ReadResult {
 // The limits of a set-up the window can take.
 inline constexpr std::int32_t kMinGridCells = 6;
 inline constexpr std::int32_t kMaxGridCells = 5001;
-// No set-up file comes near this size: 5003 padded rows take about 600 kB.
+// No set-up file comes near this size: 5004 padded rows take about 600 kB.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 // The UTF-8 byte-order mark that an editor may put before the first key; the reader skips it
 // there, and it counts nothing towards the size limit.

@@ -23,12 +23,14 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 void CheckTakeable(const SetUp& s) {
   namespace sf = fluvane::setupfile;
   Check(s.NGridCells >= sf::kMinGridCells && s.NGridCells <= sf::kMaxGridCells);
-  Check(s.NSelected >= 0 && s.NSelected <= s.NGridCells);
+  // A point in every cell and a second one in one of them at the most.
+  Check(s.NSelected >= 0 && s.NSelected <= s.NGridCells + 1);
   Check(s.CourantNumber > 0 && s.CourantNumber < 1);
   Check(s.SoundSpeed0 > 0 && s.Periods > 0 && s.NPlotsPerPeriod >= 1);
   Check(s.rows.size() == static_cast<std::size_t>(s.NSelected) + 2);
   Check(s.rows.front().cell == 0 && s.rows.back().cell == s.NGridCells + 1);
   const std::size_t last = s.rows.size() - 1;
+  int shared_cells = 0;
   for (std::size_t k = 0; k < s.rows.size(); ++k) {
     const auto& r = s.rows[k];
     // Control points in cells 1 to N that never go down, at most two on one cell.
@@ -37,8 +39,10 @@ void CheckTakeable(const SetUp& s) {
     if (k == 1 || k == last) Check(r.cell > s.rows[k - 1].cell);
     if (k >= 2) Check(!(r.cell == s.rows[k - 1].cell && r.cell == s.rows[k - 2].cell));
     // Two points on one cell carry that cell's one density, pressure and velocity.
-    if (k > 0 && r.cell == s.rows[k - 1].cell)
+    if (k > 0 && r.cell == s.rows[k - 1].cell) {
       Check(r.rho == s.rows[k - 1].rho && r.p == s.rows[k - 1].p && r.vx == s.rows[k - 1].vx);
+      Check(++shared_cells == 1);  // one such cell in a list
+    }
     Check(r.rho > 0 && r.p > 0);
     for (double v : {r.x, r.rho, r.p, r.vx}) Check(v - v == 0);  // finite
   }

@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
             Save(dir + "/long_list.txt", sf::Write(longer)) &&
             Save(dir + "/keys_only.txt", sf::WriteKeyLines(fluvane::testing::SmallSetUp())) &&
             Save(dir + "/shared_cell.txt", sf::Write(WithCells(6, {1, 5, 6, 6}))) &&
+            Save(dir + "/every_cell_and_shared.txt",
+                 sf::Write(WithCells(6, {1, 2, 3, 4, 5, 6, 6}))) &&
             Save(dir + "/byte_order_mark.txt",
                  "\xEF\xBB\xBF" + sf::Write(WithCells(50, {1, 25, 26, 50})));
   int k = 0;

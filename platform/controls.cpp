@@ -53,6 +53,10 @@ int ScrollBar::Clamp16(long long v) {
 void ScrollBar::SetMin(int v) { setMinimum(Clamp16(v)); }
 void ScrollBar::SetMax(int v) { setMaximum(Clamp16(v)); }
 void ScrollBar::SetValue(int v) { setValue(Clamp16(v)); }
+void ScrollBar::ShowValue(int v) {
+  const QSignalBlocker quiet(this);
+  setValue(Clamp16(v));
+}
 void ScrollBar::SetSmallChange(int v) { setSingleStep(Clamp16(v)); }
 void ScrollBar::SetLargeChange(int v) { setPageStep(Clamp16(v)); }
 

@@ -53,6 +53,8 @@ class ScrollBar : public QScrollBar {
   void SetMin(int v);
   void SetMax(int v);
   void SetValue(int v);
+  // Moves the thumb without running the change handler, as TextBox::ShowText shows a text.
+  void ShowValue(int v);
   void SetSmallChange(int v);
   void SetLargeChange(int v);
   static int Clamp16(long long v);

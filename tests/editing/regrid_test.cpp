@@ -68,15 +68,22 @@ TEST_F(RegridTest, ListsOfTwoPointsAndOfOnePointAreMappedToo) {
   EXPECT_EQ(w->P(1), 1000.0);
   EXPECT_EQ(w->P(100), 100.0);
 
-  // One interior point: the rebuild selects it into an empty list, which adds the end cells.
+  // One interior point stays the only one: the profile runs from the left end entry to it and
+  // on to the right end entry, as before the regrid.
   Select(30, "1", "5", "0");
   Deselect(1);
   Deselect(100);
   ASSERT_EQ(Cells(), (std::vector<int>{0, 30, 101}));
+  EXPECT_EQ(w->P(0), 1000.0);
+  EXPECT_EQ(w->P(101), 100.0);
   w->txtNGridCells->SetText("50");
   ASSERT_EQ(w->NGridCells, 50);
-  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 15, 50, 51}));
-  for (int i = 0; i <= 51; ++i) ASSERT_EQ(w->P(i), 5.0) << i;
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 15, 51}));
+  EXPECT_EQ(w->P(0), 1000.0);
+  EXPECT_EQ(w->P(15), 5.0);
+  EXPECT_EQ(w->P(51), 100.0);
+  for (int i = 1; i < 15; ++i) EXPECT_NEAR(w->P(i), 1000.0 + (5.0 - 1000.0) * i / 15, 1e-9) << i;
+  for (int i = 16; i <= 50; ++i) EXPECT_NEAR(w->P(i), 5.0 + (100.0 - 5.0) * (i - 15) / 36, 1e-9) << i;
 }
 
 TEST_F(RegridTest, TypingDigitByDigitRegridsAtEveryAcceptedPrefix) {

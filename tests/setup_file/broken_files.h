@@ -73,6 +73,12 @@ inline std::vector<BrokenFile> BrokenFiles() {
   three.rows.erase(three.rows.begin() + 4);
   three.NSelected = 3;
   const std::string three_on_one = setupfile::Write(three);
+  // Cells 3 and 7 each with a second point: the window's lists have one such cell at most.
+  setupfile::SetUp two_shared = SmallSetUp();
+  two_shared.rows.insert(two_shared.rows.begin() + 1, two_shared.rows[1]);
+  two_shared.rows.insert(two_shared.rows.begin() + 3, two_shared.rows[3]);
+  two_shared.NSelected = 4;
+  const std::string two_shared_cells = setupfile::Write(two_shared);
   setupfile::SetUp extreme = SmallSetUp();
   extreme.rows[1].vx = 1.7e308;
   extreme.rows[2].vx = -1.7e308;
@@ -107,8 +113,10 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"cells beyond a whole number", key("NGridCells", "1E10"), Outcome::Refused,
        "'NGridCells', 1E10, is too large for a whole number"},
       {"negative list", key("NSelected", "-1"), Outcome::Refused, "'NSelected' is -1"},
-      {"list longer than the grid", key("NSelected", "11"), Outcome::Refused,
-       "'NSelected' is 11"},
+      {"list longer than a point in every cell and a second in one", key("NSelected", "12"),
+       Outcome::Refused,
+       "'NSelected' is 12, but the number of control points must lie between 0 and one more "
+       "than the number of cells, 11."},
       {"list longer than the holding table", key("NSelected", "6000"), Outcome::Refused,
        "'NSelected' is 6000"},
       {"Courant number 0", key("CourantNumber", "0"), Outcome::Refused, "'CourantNumber' is 0"},
@@ -142,6 +150,9 @@ inline std::vector<BrokenFile> BrokenFiles() {
        "entry 3 has cell 11, as the row before it does"},
       {"three control points on one cell", three_on_one, Outcome::Refused,
        "entry 3 has cell 3, as the two rows before it do, but a cell holds at most two"},
+      {"two cells of two control points", two_shared_cells, Outcome::Refused,
+       "The list row of entry 4 has cell 7, as the row before it does, but cell 3 holds two "
+       "control points already, and only one cell of a list may hold two."},
       {"cell beyond the grid", row(2, "12,0.5,1,1,0"), Outcome::Refused,
        "entry 2 has cell 12, outside the cells 0 to 11"},
       {"zero density", row(1, "3,0.3,0,1,0"), Outcome::Refused,

@@ -1,0 +1,430 @@
+// A set-up made with the window's buttons reads back as it was made: seeded random walks over
+// Reset, Select, Deselect, typed grids and the test buttons, each written and read in the
+// writing window and in a fresh one, and the faults such walks found, as named cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "number_text.h"
+#include "setup_file_fixture.h"
+
+namespace fluvane {
+namespace {
+
+using testing::SetUpFileTest;
+
+// What a set-up file must give back: the grid, the list (each entry's cell, position, density,
+// pressure and velocity, the end entries included) and the density, pressure and velocity of
+// cells 0 to N+1.
+struct SetUpNow {
+  int cells = 0;
+  std::vector<int> list_cells;
+  std::vector<double> positions;
+  std::vector<double> list_values;  // density, pressure, velocity of each entry
+  std::vector<double> cell_values;  // density, pressure, velocity of cells 0 to N+1
+};
+
+SetUpNow SetUpNowOf(const frmFluvane& w) {
+  SetUpNow s;
+  s.cells = w.NGridCells;
+  for (int k = 0; k <= w.NSelected + 1; ++k) {
+    s.list_cells.push_back(w.SelectedCell(k));
+    s.positions.push_back(w.SelectedX(k));
+    s.list_values.insert(s.list_values.end(), {w.SelectedRho(k), w.SelectedP(k), w.SelectedVX(k)});
+  }
+  for (int i = 0; i <= w.NGridCells + 1; ++i)
+    s.cell_values.insert(s.cell_values.end(), {w.Rho(i), w.P(i), w.VX(i)});
+  return s;
+}
+
+std::string Joined(const std::vector<int>& v) {
+  std::string s;
+  for (const int i : v) s += (s.empty() ? "" : " ") + std::to_string(i);
+  return s;
+}
+
+// Where `back` differs from `made`, beyond rounding; empty when it does not.
+std::string Difference(const SetUpNow& made, const SetUpNow& back) {
+  if (back.cells != made.cells)
+    return "cells " + std::to_string(back.cells) + " instead of " + std::to_string(made.cells);
+  if (back.list_cells != made.list_cells)
+    return "list cells " + Joined(back.list_cells) + " instead of " + Joined(made.list_cells);
+  if (back.positions != made.positions) return "list positions";
+  const auto close = [](double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a));
+  };
+  const char* names[] = {"density", "pressure", "velocity"};
+  for (std::size_t i = 0; i < made.list_values.size(); ++i)
+    if (!close(made.list_values[i], back.list_values[i]))
+      return "entry " + std::to_string(i / 3) + " " + names[i % 3] + " " +
+             ::testing::PrintToString(back.list_values[i]) + " instead of " +
+             ::testing::PrintToString(made.list_values[i]);
+  for (std::size_t i = 0; i < made.cell_values.size(); ++i)
+    if (!close(made.cell_values[i], back.cell_values[i]))
+      return "cell " + std::to_string(i / 3) + " " + names[i % 3] + " " +
+             ::testing::PrintToString(back.cell_values[i]) + " instead of " +
+             ::testing::PrintToString(made.cell_values[i]);
+  return "";
+}
+
+// The present cell, the number in its box and its bar's value, which must name one cell.
+std::string PresentCellDisagrees(const frmFluvane& w) {
+  const QString box = w.txtMSelected->Text();
+  const int bar = w.hsbMSelected->Value();
+  if (box == QString::number(w.MSelected) && bar == w.MSelected) return "";
+  return "present cell " + std::to_string(w.MSelected) + ", its box " + box.toStdString() +
+         ", its bar " + std::to_string(bar);
+}
+
+class SetUpRoundTripTest : public SetUpFileTest {
+ public:
+  std::vector<int> ListCells() const { return Cells(); }
+
+ protected:
+  // Writes the set-up now in the window and reads it back there and then in a fresh window
+  // whose cells box shows `fresh_cells` and whose present cell box `fresh_cell` (empty: as the
+  // window starts); says what differs. A list without control points gives back its grid.
+  std::string RoundTrip(const QString& fresh_cells = "", const QString& fresh_cell = "") {
+    const SetUpNow made = SetUpNowOf(*w);
+    const bool listed = w->NSelected >= 1;
+    const QString path = Path("walk.txt");
+    Write(path);
+    if (MessageCount() != 0) return "Write Setup: " + prompts->Messages()[0].toStdString();
+    for (const bool fresh : {false, true}) {
+      const std::string where = fresh ? "a fresh window: " : "the writing window: ";
+      if (fresh) {
+        MakeWindow();
+        if (!fresh_cells.isEmpty()) w->txtNGridCells->SetText(fresh_cells);
+        if (!fresh_cell.isEmpty()) w->txtMSelected->SetText(fresh_cell);
+      }
+      Read(path);
+      if (MessageCount() != 0) return where + "Read Setup: " + prompts->Messages()[0].toStdString();
+      const SetUpNow back = SetUpNowOf(*w);
+      std::string d = listed ? Difference(made, back)
+                      : back.cells != made.cells
+                          ? "cells " + std::to_string(back.cells) + " instead of " +
+                                std::to_string(made.cells)
+                          : "";
+      if (d.empty()) d = PresentCellDisagrees(*w);
+      if (!d.empty()) return where + d;
+    }
+    return "";
+  }
+};
+
+// Values the value boxes show as they are, so that the replay of a read gives them back whole.
+const char* const kDensities[] = {"0.125", "0.5", "1", "2", "3.25", "10"};
+const char* const kPressures[] = {"0.01", "0.1", "1", "3", "10", "1000"};
+const char* const kVelocities[] = {"-1", "-0.25", "0", "0.5", "2"};
+// The test buttons whose states the value boxes show whole (Test 8's left density has seven
+// decimals).
+CommandButton* frmFluvane::* const kTestButtons[] = {
+    &frmFluvane::cmdTest1, &frmFluvane::cmdTest2, &frmFluvane::cmdTest3, &frmFluvane::cmdTest4,
+    &frmFluvane::cmdTest5, &frmFluvane::cmdTest6, &frmFluvane::cmdTest7};
+
+// One random walk over the buttons: each step is done in the window and told in `steps`.
+class Walk {
+ public:
+  Walk(SetUpRoundTripTest& t, frmFluvane& w, unsigned seed) : t_(t), w_(w), rng_(seed) {}
+
+  // Types a number of cells, presses a test button or deselects the last control point.
+  void TypeCells(int n, std::vector<std::string>& steps) {
+    w_.txtNGridCells->SetText(QString::number(n));
+    steps.push_back("type " + std::to_string(n) + " cells -> cells " + Joined(t_.ListCells()));
+  }
+  void PressTest(int b, std::vector<std::string>& steps) {
+    (w_.*kTestButtons[b])->click();
+    steps.push_back("Test " + std::to_string(b + 1) + " -> cells " + Joined(t_.ListCells()));
+  }
+  // The student steps the present cell from a to b and presses Select at each cell, with the
+  // values the boxes show.
+  void SelectInTurn(int a, int b, std::vector<std::string>& steps) {
+    for (int m = a; m <= b; ++m) {
+      w_.txtMSelected->SetText(QString::number(m));
+      w_.cmdSelect_Click();
+    }
+    steps.push_back("Select " + std::to_string(a) + " to " + std::to_string(b) +
+                    " in turn -> cells " + Joined(t_.ListCells()));
+  }
+  void DeselectLast(std::vector<std::string>& steps) {
+    const int m = w_.SelectedCell(w_.NSelected);
+    w_.txtMSelected->SetText(QString::number(m));
+    w_.cmdDeselect_Click();
+    steps.push_back("Deselect " + std::to_string(m) + " -> cells " + Joined(t_.ListCells()));
+  }
+
+  void Step(std::vector<std::string>& steps) {
+    std::ostringstream say;
+    const int n = w_.NGridCells;
+    switch (Pick(13)) {
+      case 0:
+        say << "Reset";
+        w_.cmdReset_Click();
+        break;
+      case 1:
+      case 2: {
+        const int cells[] = {6, 6, 7, 7, 8, 9, 10, 12, 13, 20, 37, 100, 400, Pick(395) + 6};
+        TypeCells(cells[Pick(std::size(cells))], steps);
+        return;
+      }
+      case 3:
+      case 4: {
+        // Test 5 twice as often: on 6 and 7 cells it puts two points on cell N.
+        PressTest(Pick(2) == 0 ? 4 : Pick(std::size(kTestButtons)), steps);
+        return;
+      }
+      case 5:
+      case 6: {
+        const int a = SomeCell(n);
+        SelectInTurn(a, std::min(n, a + Pick(n <= 12 ? n : 8)), steps);
+        return;
+      }
+      case 7:
+      case 8: {
+        // Mostly a control point, which is what a student deselects.
+        const int m = Pick(2) == 0 && w_.NSelected >= 1 ? w_.SelectedCell(1 + Pick(w_.NSelected))
+                                                        : SomeCell(n);
+        say << "Deselect " << m;
+        w_.txtMSelected->SetText(QString::number(m));
+        w_.cmdDeselect_Click();
+        break;
+      }
+      default: {
+        const int m = SomeCell(n);
+        const char* rho = kDensities[Pick(std::size(kDensities))];
+        const char* p = kPressures[Pick(std::size(kPressures))];
+        const char* v = kVelocities[Pick(std::size(kVelocities))];
+        // Now and then the values the boxes show for the cell, as a student often takes them.
+        const bool as_shown = Pick(4) == 0;
+        say << "Select " << m;
+        w_.txtMSelected->SetText(QString::number(m));
+        if (as_shown) {
+          say << " with the values shown";
+        } else {
+          say << " with " << rho << " / " << p << " / " << v;
+          w_.txtDensity->SetText(rho);
+          w_.txtPressure->SetText(p);
+          w_.txtVelocity->SetText(v);
+        }
+        w_.cmdSelect_Click();
+        break;
+      }
+    }
+    steps.push_back(say.str() + " -> cells " + Joined(t_.ListCells()));
+  }
+
+  int Pick(std::size_t k) { return std::uniform_int_distribution<int>(0, int(k) - 1)(rng_); }
+
+ private:
+  // A cell already in the list, cell 1, cell N, a cell not in the list, or any cell.
+  int SomeCell(int n) {
+    switch (Pick(5)) {
+      case 0:
+        if (w_.NSelected >= 1) return w_.SelectedCell(1 + Pick(w_.NSelected));
+        return 1;
+      case 1:
+        return 1;
+      case 2:
+        return n;
+      case 3:
+        for (int tries = 0; tries < 20; ++tries) {
+          const int m = 1 + Pick(n);
+          bool listed = false;
+          for (int k = 1; k <= w_.NSelected; ++k) listed = listed || w_.SelectedCell(k) == m;
+          if (!listed) return m;
+        }
+        return 1 + Pick(n);
+      default:
+        return 1 + Pick(n);
+    }
+  }
+
+  SetUpRoundTripTest& t_;
+  frmFluvane& w_;
+  std::mt19937 rng_;
+};
+
+// The property: every set-up with a control point that the buttons make, written and read
+// back in the writing window and in a fresh window of another grid, gives the same grid, list
+// and cells, and the present cell, its box and its bar agree after each read.
+TEST_F(SetUpRoundTripTest, EverySetUpTheButtonsMakeReadsBackAsItWasMade) {
+  constexpr unsigned kWalks = 300;
+  int listed = 0, shared = 0, more_points_than_cells = 0, single = 0;
+  for (unsigned seed = 1; seed <= kWalks; ++seed) {
+    MakeWindow();
+    Walk walk(*this, *w, seed);
+    std::vector<std::string> steps;
+    // A quarter of the walks begin on the smallest grids, where Test 5 puts two points on
+    // cell N; often the student then selects every cell, which leaves more points than cells.
+    if (seed % 4 == 0) {
+      walk.TypeCells(6 + walk.Pick(2), steps);
+      if (walk.Pick(2) == 0) walk.PressTest(4, steps);
+      if (walk.Pick(2) == 0) walk.SelectInTurn(1, w->NGridCells, steps);
+    }
+    const int length = 2 + walk.Pick(9);
+    for (int s = 0; s < length; ++s) walk.Step(steps);
+    // Another quarter ends by deselecting the last points down to two, one or none.
+    if (seed % 4 == 2)
+      for (int left = walk.Pick(3); w->NSelected > left;) walk.DeselectLast(steps);
+    // What the walks reached, so that a change of the walk cannot leave the faulty cases out.
+    const int s = w->NSelected;
+    listed += s >= 1;
+    single += s == 1;
+    more_points_than_cells += s > w->NGridCells;
+    for (int k = 2; k <= s; ++k) shared += w->SelectedCell(k) == w->SelectedCell(k - 1);
+
+    const QString fresh_cells = QString::number(6 + walk.Pick(395));
+    const QString fresh_cell = QString::number(1 + walk.Pick(400));
+    const std::string failure = RoundTrip(fresh_cells, fresh_cell);
+    if (failure.empty()) continue;
+    std::string told;
+    for (const std::string& step : steps) told += "\n  " + step;
+    ADD_FAILURE() << "seed " << seed << ", a fresh window of " << fresh_cells.toStdString()
+                  << " cells with its present cell box at " << fresh_cell.toStdString() << ": "
+                  << failure << "\nsteps:" << told;
+  }
+  EXPECT_GT(listed, int(kWalks) / 2);
+  EXPECT_GT(single, 0);
+  EXPECT_GT(shared, 0);
+  EXPECT_GT(more_points_than_cells, 0);
+  EXPECT_LT(listed, int(kWalks));
+}
+
+// Lists of the buttons that once came back as other problems: one control point, a last point
+// before cell N, and more points than cells. Each is written and read back in the writing
+// window and in fresh windows of 400 and of 6 cells.
+TEST_F(SetUpRoundTripTest, ListsOfOnePointOfALastPointBeforeCellNAndOfMorePointsThanCells) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::vector<int> cells;
+    int cell;  // a cell off the control points, and its pressure
+    double p;
+  };
+  const Case cases[] = {
+      {"one control point, on cell 1",
+       [this] {
+         w->cmdReset_Click();
+         Select(1, "2", "3", "0.5");
+         Select(400, "1", "1", "0");
+         Deselect(400);
+       },
+       {0, 1, 401}, 201, 3 + (1 - 3) * 200 / 400.0},
+      {"one control point, inside",
+       [this] {
+         w->cmdReset_Click();
+         Select(100, "2", "3", "0.5");
+         Deselect(1);
+         Deselect(400);
+       },
+       {0, 100, 401}, 50, 1000 + (3 - 1000) * 50 / 100.0},
+      {"the last point before cell N",
+       [this] {
+         w->txtNGridCells->SetText("8");
+         w->cmdReset_Click();
+         Select(4, "1", "10", "0");
+         Deselect(8);
+       },
+       {0, 1, 4, 9}, 8, 82},
+      {"a point in every cell and two in cell N",
+       [this] {
+         w->txtNGridCells->SetText("6");
+         w->cmdTest5->click();
+         for (const int m : {2, 3, 4}) Select(m, "1", "1000", "-19.59745");
+       },
+       {0, 1, 2, 3, 4, 5, 6, 6, 7}, 6, 0.01},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* fresh_cells : {"", "6"}) {
+      MakeWindow();
+      c.make();
+      ASSERT_EQ(Cells(), c.cells);
+      EXPECT_NEAR(w->P(c.cell), c.p, 1e-9 * c.p);
+      EXPECT_EQ(RoundTrip(fresh_cells), "");
+      EXPECT_NEAR(w->P(c.cell), c.p, 1e-9 * c.p);
+    }
+  }
+}
+
+// A list of a point in every cell and two in one stays editable: Select on any of its cells
+// gives the cell new values, and a typed grid maps it.
+TEST_F(SetUpRoundTripTest, AListOfMorePointsThanCellsTakesSelectAndATypedGrid) {
+  w->txtNGridCells->SetText("6");
+  w->cmdTest5->click();
+  for (const int m : {2, 3, 4}) Select(m, "1", "1000", "-19.59745");
+  ASSERT_EQ(w->NSelected, 7);
+  for (const int m : {3, 6, 1}) {
+    Select(m, "2", "5", "0.5");
+    EXPECT_EQ(w->NSelected, 7) << m;
+    EXPECT_EQ(w->P(m), 5.0) << m;
+  }
+  EXPECT_EQ(w->P(7), 5.0);  // the right ghost cell follows cell 6
+  EXPECT_EQ(w->P(0), 5.0);
+  Deselect(6);
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  Select(6, "3", "7", "0");
+  w->txtNGridCells->SetText("12");
+  EXPECT_EQ(w->NGridCells, 12);
+  EXPECT_EQ(w->NSelected, 6);
+}
+
+// A typed grid fills the cells after the last control point towards the right end entry, as
+// Read Setup does: Test 5's right state stays after its jump when the end point is reset away.
+TEST_F(SetUpRoundTripTest, ATypedGridFillsTheCellsAfterTheLastPointTowardsTheRightEnd) {
+  w->txtNGridCells->SetText("6");
+  w->cmdTest5->click();
+  w->cmdReset_Click();
+  ASSERT_EQ(Cells(), (std::vector<int>{0, 1, 6, 7}));
+  w->txtNGridCells->SetText("12");
+  ASSERT_EQ(Cells(), (std::vector<int>{0, 1, 10, 13}));
+  for (int i = 10; i <= 13; ++i) EXPECT_EQ(w->P(i), 0.01) << i;
+  EXPECT_EQ(RoundTrip("400"), "");
+}
+
+// After a read or a typed grid that leaves no control point, the present cell is the middle
+// cell of the new grid, and its box and its bar show it; Select then makes that cell a point.
+// The file's plot ranges stand.
+TEST_F(SetUpRoundTripTest, AfterAnEmptyListThePresentCellItsBoxAndItsBarAgree) {
+  w->txtNGridCells->SetText("7");
+  w->cmdReset_Click();
+  Deselect(1);
+  Deselect(7);
+  ASSERT_EQ(w->NSelected, 0);
+  const std::vector<double> ranges = {w->RhoMin, w->RhoMax, w->PMin, w->PMax, w->VXMin, w->VXMax};
+  Write(Path("empty.txt"));
+  ASSERT_EQ(MessageCount(), 0);
+
+  MakeWindow();
+  w->txtMSelected->SetText("200");
+  ASSERT_EQ(w->MSelected, 200);
+  Read(Path("empty.txt"));
+  ASSERT_EQ(MessageCount(), 0);
+  EXPECT_EQ(w->MSelected, 3);
+  EXPECT_EQ(w->txtMSelected->Text(), "3");
+  EXPECT_EQ(w->hsbMSelected->Value(), 3);
+  EXPECT_EQ(w->txtPressure->Text(), Format(w->P(3), "0.0000##"));
+  EXPECT_EQ((std::vector<double>{w->RhoMin, w->RhoMax, w->PMin, w->PMax, w->VXMin, w->VXMax}),
+            ranges);
+  Select(3, "2", "2", "0");
+  EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 3, 7, 8}));
+
+  // The same for a typed grid.
+  MakeWindow();
+  Deselect(1);
+  for (int k = w->NSelected; k >= 1; --k) Deselect(w->SelectedCell(k));
+  ASSERT_EQ(w->NSelected, 0);
+  w->txtMSelected->SetText("300");
+  w->txtNGridCells->SetText("9");
+  EXPECT_EQ(w->MSelected, 4);
+  EXPECT_EQ(w->txtMSelected->Text(), "4");
+  EXPECT_EQ(w->hsbMSelected->Value(), 4);
+}
+
+}  // namespace
+}  // namespace fluvane
