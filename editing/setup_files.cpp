@@ -163,9 +163,10 @@ void Commit(frmFluvane& w, const setupfile::SetUp& s) {
   }
   w.Paused = 1;
 
-  // The present cell's bar spans the file's grid, as after a regrid. Its moves show the cell
-  // they reach in the value boxes, which may widen the plot ranges: they do so before the
-  // file's ranges are taken.
+  // The present cell's bar spans the file's grid, as after a regrid, while the window still
+  // holds the old grid: a move of the bar shows the old grid's cell it reaches in the value
+  // boxes, which may widen the old plot ranges. That is over before the file's ranges are
+  // taken, so they stand; the rebuild then shows its own present cell on the bar and in the box.
   const int n = s.NGridCells;
   w.SpanPresentCellBar(n);
   w.NSelected = s.NSelected;
