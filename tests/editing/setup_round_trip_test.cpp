@@ -18,29 +18,8 @@ namespace {
 
 using testing::SetUpFileTest;
 
-// What a set-up file must give back: the grid, the list (each entry's cell, position, density,
-// pressure and velocity, the end entries included) and the density, pressure and velocity of
-// cells 0 to N+1.
-struct SetUpNow {
-  int cells = 0;
-  std::vector<int> list_cells;
-  std::vector<double> positions;
-  std::vector<double> list_values;  // density, pressure, velocity of each entry
-  std::vector<double> cell_values;  // density, pressure, velocity of cells 0 to N+1
-};
-
-SetUpNow SetUpNowOf(const frmFluvane& w) {
-  SetUpNow s;
-  s.cells = w.NGridCells;
-  for (int k = 0; k <= w.NSelected + 1; ++k) {
-    s.list_cells.push_back(w.SelectedCell(k));
-    s.positions.push_back(w.SelectedX(k));
-    s.list_values.insert(s.list_values.end(), {w.SelectedRho(k), w.SelectedP(k), w.SelectedVX(k)});
-  }
-  for (int i = 0; i <= w.NGridCells + 1; ++i)
-    s.cell_values.insert(s.cell_values.end(), {w.Rho(i), w.P(i), w.VX(i)});
-  return s;
-}
+using testing::Problem;
+using testing::ProblemOf;
 
 std::string Joined(const std::vector<int>& v) {
   std::string s;
@@ -48,27 +27,28 @@ std::string Joined(const std::vector<int>& v) {
   return s;
 }
 
-// Where `back` differs from `made`, beyond rounding; empty when it does not.
-std::string Difference(const SetUpNow& made, const SetUpNow& back) {
+// Where the problem read back differs from the one made, beyond rounding; empty when it does
+// not. What a set-up file must give back: the list (each entry's cell, position, density,
+// pressure and velocity, the end entries included) and the density, pressure and velocity of
+// cells 0 to N+1; the plot ranges are worked out anew.
+std::string Difference(const Problem& made, const Problem& back) {
+  const auto cells_of = [](const Problem& p) { return p.values.size() / 3 - p.cells.size() - 2; };
+  if (cells_of(back) != cells_of(made))
+    return "cells " + std::to_string(cells_of(back)) + " instead of " +
+           std::to_string(cells_of(made));
   if (back.cells != made.cells)
-    return "cells " + std::to_string(back.cells) + " instead of " + std::to_string(made.cells);
-  if (back.list_cells != made.list_cells)
-    return "list cells " + Joined(back.list_cells) + " instead of " + Joined(made.list_cells);
+    return "list cells " + Joined(back.cells) + " instead of " + Joined(made.cells);
   if (back.positions != made.positions) return "list positions";
-  const auto close = [](double a, double b) {
-    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a));
-  };
   const char* names[] = {"density", "pressure", "velocity"};
-  for (std::size_t i = 0; i < made.list_values.size(); ++i)
-    if (!close(made.list_values[i], back.list_values[i]))
-      return "entry " + std::to_string(i / 3) + " " + names[i % 3] + " " +
-             ::testing::PrintToString(back.list_values[i]) + " instead of " +
-             ::testing::PrintToString(made.list_values[i]);
-  for (std::size_t i = 0; i < made.cell_values.size(); ++i)
-    if (!close(made.cell_values[i], back.cell_values[i]))
-      return "cell " + std::to_string(i / 3) + " " + names[i % 3] + " " +
-             ::testing::PrintToString(back.cell_values[i]) + " instead of " +
-             ::testing::PrintToString(made.cell_values[i]);
+  const std::size_t entries = made.cells.size();
+  for (std::size_t i = 0; i < made.values.size(); ++i) {
+    const double a = made.values[i], b = back.values[i];
+    if (std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a))) continue;
+    const std::size_t k = i / 3;
+    return (k < entries ? "entry " + std::to_string(k) : "cell " + std::to_string(k - entries)) +
+           " " + names[i % 3] + " " + ::testing::PrintToString(b) + " instead of " +
+           ::testing::PrintToString(a);
+  }
   return "";
 }
 
@@ -90,8 +70,9 @@ class SetUpRoundTripTest : public SetUpFileTest {
   // whose cells box shows `fresh_cells` and whose present cell box `fresh_cell` (empty: as the
   // window starts); says what differs. A list without control points gives back its grid.
   std::string RoundTrip(const QString& fresh_cells = "", const QString& fresh_cell = "") {
-    const SetUpNow made = SetUpNowOf(*w);
+    const Problem made = ProblemOf(*w);
     const bool listed = w->NSelected >= 1;
+    const int made_cells = w->NGridCells;
     const QString path = Path("walk.txt");
     Write(path);
     if (MessageCount() != 0) return "Write Setup: " + prompts->Messages()[0].toStdString();
@@ -104,12 +85,10 @@ class SetUpRoundTripTest : public SetUpFileTest {
       }
       Read(path);
       if (MessageCount() != 0) return where + "Read Setup: " + prompts->Messages()[0].toStdString();
-      const SetUpNow back = SetUpNowOf(*w);
-      std::string d = listed ? Difference(made, back)
-                      : back.cells != made.cells
-                          ? "cells " + std::to_string(back.cells) + " instead of " +
-                                std::to_string(made.cells)
-                          : "";
+      std::string d;
+      if (listed) d = Difference(made, ProblemOf(*w));
+      else if (w->NGridCells != made_cells)
+        d = "cells " + std::to_string(w->NGridCells) + " instead of " + std::to_string(made_cells);
       if (d.empty()) d = PresentCellDisagrees(*w);
       if (!d.empty()) return where + d;
     }
