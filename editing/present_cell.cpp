@@ -7,21 +7,31 @@ namespace fluvane {
 
 namespace {
 
-// Loads the present cell's values and writes them into the value boxes, each with its pattern.
+// Loads the present cell's values and writes them into the value boxes, each with its pattern;
+// `quiet` shows the texts without running the boxes' change operations.
 void ShowPresentValues(frmFluvane& w, const char* rho_pattern, const char* p_pattern,
-                       const char* vx_pattern, bool pressure_first) {
+                       const char* vx_pattern, bool pressure_first, bool quiet = false) {
   const int m = w.MSelected;
+  const auto write = [quiet](TextBox* box, const QString& text) {
+    if (quiet) box->ShowText(text);
+    else box->SetText(text);
+  };
   auto show_pressure = [&] {
     w.PSelected = w.P(m);
-    w.txtPressure->SetText(Format(w.PSelected, p_pattern));
+    write(w.txtPressure, Format(w.PSelected, p_pattern));
   };
   if (pressure_first) show_pressure();
   w.RhoSelected = w.Rho(m);
-  w.txtDensity->SetText(Format(w.RhoSelected, rho_pattern));
+  write(w.txtDensity, Format(w.RhoSelected, rho_pattern));
   if (!pressure_first) show_pressure();
   w.VXSelected = w.VX(m);
-  w.txtVelocity->SetText(Format(w.VXSelected, vx_pattern));
+  write(w.txtVelocity, Format(w.VXSelected, vx_pattern));
 }
+
+// The patterns of the value boxes when the present cell is named in its box.
+constexpr const char* kNamedRho = "#0.00####";
+constexpr const char* kNamedP = "0.0000##";
+constexpr const char* kNamedVX = "#0.00####";
 
 // A click into a line plot picks the cell under the pointer; only x matters. The picture's
 // left border is x = 0, and its width spans the grid.
@@ -68,12 +78,7 @@ void frmFluvane::ShowPresentCellAsItStands() {
   if (!editing::IsRealCell(*this, m)) return;
   hsbMSelected->ShowValue(m);
   txtMSelected->ShowText(Format(m, "###0"));
-  RhoSelected = Rho(m);
-  PSelected = P(m);
-  VXSelected = VX(m);
-  txtDensity->ShowText(Format(RhoSelected, "#0.00####"));
-  txtPressure->ShowText(Format(PSelected, "0.0000##"));
-  txtVelocity->ShowText(Format(VXSelected, "#0.00####"));
+  ShowPresentValues(*this, kNamedRho, kNamedP, kNamedVX, true, true);
 }
 
 void frmFluvane::txtMSelected_Change() {
@@ -88,7 +93,7 @@ void frmFluvane::txtMSelected_Change() {
   MSelected = *m;
   if (MSelectedScrolling == 0 && hsbMSelected->Value() != MSelected)
     hsbMSelected->SetValue(MSelected);
-  ShowPresentValues(*this, "#0.00####", "0.0000##", "#0.00####", true);
+  ShowPresentValues(*this, kNamedRho, kNamedP, kNamedVX, true);
   PaintLinePlotsInPlotMode();
   MSelectedTyping = 0;
 }
