@@ -7,6 +7,7 @@
 #include "engine/step.h"
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "scope_guard.h"
 
 namespace fluvane {
 
@@ -113,7 +114,14 @@ bool frmFluvane::TakeOneStep() {
       if (StoredStateNumber >= static_cast<int>(StoredTime.size()))
         StoredTime.resize(StoredStateNumber + 1, 0.0);
       StoredTime[StoredStateNumber] = Time;
+      // The bar and the box both name the newest state, so that once the run pauses or stops
+      // a typed number of another state differs from the bar's and loads that state. The bar
+      // follows quietly: the cells hold the state just stored, in full precision.
       vsbStoredStateNumber->SetMax(NStoredStates - 1);
+      {
+        const ScopedValue quiet(browsing_quiet_, true);
+        vsbStoredStateNumber->SetValue(StoredStateNumber);
+      }
       txtStoredStateNumber->SetText(QString::number(StoredStateNumber));
       const int m = std::max(1, 1000 / n);
       if (NStoredStates % m == 0) pctSpaceTime_Paint();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "number_text.h"
 #include "window_fixture.h"
 
 namespace fluvane {
@@ -124,6 +125,46 @@ TEST_F(WindowTest, DraggingTheStoredStateBarShowsTheStatesItPasses) {
   w->vsbStoredStateNumber->setSliderPosition(4);
   w->vsbStoredStateNumber->setSliderDown(false);
   EXPECT_EQ(w->StoredStateNumber, 4);
+}
+
+// After a run, paused or stopped at its end, the bar and the box name the newest state, and
+// typing any stored state's number shows that state with its time; typing the number already
+// shown reloads nothing.
+TEST_F(WindowTest, AfterARunTypingAStoredStatesNumberShowsThatState) {
+  for (const bool to_the_end : {true, false}) {
+    SCOPED_TRACE(to_the_end ? "stopped at its end" : "paused");
+    MakeWindow();
+    w->txtNPeriods->SetText("0.1");
+    w->cmdBegin_Click();
+    for (int t = 0; t < 10000 && w->Paused == 0 && (to_the_end || w->NStoredStates < 12); ++t)
+      w->tmrMetronome_Timer();
+    if (!to_the_end) w->cmdPause_Click();
+    ASSERT_EQ(w->Paused, 1);
+    const int newest = w->NStoredStates - 1;
+    ASSERT_GE(newest, 8);
+    EXPECT_EQ(w->vsbStoredStateNumber->Value(), newest);
+    EXPECT_EQ(w->txtStoredStateNumber->Text(), QString::number(newest));
+
+    const std::vector<double> cells = ShownBy(*w).cells;
+    w->txtStoredStateNumber->SetText("");
+    w->txtStoredStateNumber->SetText(QString::number(newest));
+    EXPECT_EQ(ShownBy(*w).cells, cells);
+
+    for (const int k : {0, newest / 2, newest, newest - 1, 0}) {
+      SCOPED_TRACE(k);
+      w->txtStoredStateNumber->SetText(QString::number(k));
+      EXPECT_EQ(w->StoredStateNumber, k);
+      EXPECT_EQ(w->vsbStoredStateNumber->Value(), k);
+      EXPECT_EQ(w->txtStoredStateNumber->Text(), QString::number(k));
+      EXPECT_EQ(w->txtTime->Text(), "t=" + Format(w->StoredTime[k], "#0.####"));
+      const int b = k * (w->NGridCells + 2);
+      for (const int i : {0, 1, 40, 200, 399, 401}) {
+        EXPECT_EQ(w->Rho(i), double(w->StoredRho(b + i))) << i;
+        EXPECT_EQ(w->P(i), double(w->StoredP(b + i))) << i;
+        EXPECT_EQ(w->VX(i), double(w->StoredVX(b + i))) << i;
+      }
+    }
+  }
 }
 
 }  // namespace
