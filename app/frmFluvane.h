@@ -171,6 +171,8 @@ class frmFluvane : public QWidget {
   // Whether the time step moves the run on to its stop time: a number above 0, not too small
   // to change Time. Begin, Continue and the tick refuse any other with this message.
   bool TimeStepUsable() const;
+  bool StepMovesRunOn(double dt) const;
+  // Says why the step is too small: the Courant number, or the gas of the fastest cell.
   QString UnusableTimeStepText() const;
   // Tells the student, once for each size of store and run, when the store ends before the
   // run's stop time, and what to change to keep the whole run; the run goes on meanwhile.

@@ -7,21 +7,89 @@
 
 #include "frmFluvane.h"
 #include "number_text.h"
+#include "scope_guard.h"
 
 namespace fluvane {
 
-bool frmFluvane::TimeStepUsable() const {
+bool frmFluvane::TimeStepUsable() const { return StepMovesRunOn(DTime); }
+
+bool frmFluvane::StepMovesRunOn(double dt) const {
   // A number above 0 that still moves Time on, now and at the stop time: a step below the
   // resolution of the stop time (from a Courant number of 1e-300, say) would leave the run
   // creeping for ever short of its end.
-  if (!std::isfinite(DTime) || !(DTime > 0) || !(Time + DTime > Time)) return false;
-  return !std::isfinite(TStop) || TStop + DTime > TStop;
+  if (!std::isfinite(dt) || !(dt > 0) || !(Time + dt > Time)) return false;
+  return !std::isfinite(TStop) || TStop + dt > TStop;
 }
 
+namespace {
+
+// The cell whose signals cross it fastest: the speed |VX| + c of the faster acoustic wave, as
+// the first time step takes it, over cells 1 to N and then the end cells 0 and N+1, so that a
+// real cell is named where an end cell follows it. A speed that is not a finite number crosses
+// the cell at once.
+struct FastestCell {
+  int cell = -1;
+  double crossing = 0, speed = 0, sound = 0;
+};
+
+FastestCell FastestCellOf(const frmFluvane& w) {
+  FastestCell f;
+  const int n = w.NGridCells;
+  if (n < 1 || !w.X.Has(n + 2)) return f;
+  for (const BoundedArray<double>* a : {&w.Rho, &w.P, &w.VX})
+    if (!a->Has(0) || !a->Has(n + 1)) return f;
+  for (int k = 1; k <= n + 2; ++k) {
+    const int i = k <= n ? k : (k == n + 1 ? 0 : n + 1);
+    const double c = std::sqrt(w.Gamma * w.P(i) / w.Rho(i));
+    const double speed = std::abs(w.VX(i)) + c;
+    double t = (w.X(i + 1) - w.X(i)) / speed;
+    if (!std::isfinite(speed) || !(t >= 0)) t = 0;
+    if (f.cell >= 0 && !(t < f.crossing)) continue;
+    f = {i, t, speed, c};
+  }
+  return f;
+}
+
+}  // namespace
+
 QString frmFluvane::UnusableTimeStepText() const {
-  return "The time step is " + GeneralText(DTime) +
-         ": with it the run cannot advance to its stop time. Type a Courant number that is "
-         "not so small (above 0 and below 1), then press Restart to begin the run again.";
+  const QString said = "The time step is " + GeneralText(DTime) +
+                       ": with it the run cannot advance to its stop time.";
+  // The largest first step any Courant number below 1 gives on these cells: a tenth of the
+  // smallest crossing time, of a cell by its fastest signal or of a cell's width at the
+  // set-up's sound speed SoundSpeed0. When even that would not move the run on, the gas and not
+  // the Courant number makes the step so small: its fastest signals cross a cell in a time far
+  // below the run's, whose time unit is the sound crossing time of cell 1.
+  const FastestCell f = FastestCellOf(*this);
+  const double by_sound_speed0 =
+      X.Has(2) ? (X(2) - X(1)) / SoundSpeed0 : std::numeric_limits<double>::infinity();
+  const bool by_cells = f.cell >= 0 && !(by_sound_speed0 < f.crossing);
+  const double largest = by_cells ? f.crossing : by_sound_speed0;
+  if (StepMovesRunOn(0.1 * largest) || !(by_cells || std::isfinite(by_sound_speed0)))
+    return said + " Type a Courant number that is not so small (above 0 and below 1), then press "
+                  "Restart to begin the run again.";
+  const QString no_courant = " The Courant number (" + GeneralText(CourantNumber) +
+                             ") is not what makes it so small, and no Courant number would help:";
+  if (!by_cells)
+    return said + no_courant + " the set-up's sound speed \"SoundSpeed0\", " +
+           GeneralText(SoundSpeed0) +
+           ", bounds the time step to the time it takes to cross a cell. Read a set-up file "
+           "whose \"SoundSpeed0\" is not so large, and press Begin.";
+  const int i = f.cell;
+  const auto rounded = [](double v) { return QString::number(v, 'g', 4); };
+  const bool flow = std::abs(VX(i)) > f.sound;
+  QString text = said + no_courant + " the gas in cell " + QString::number(i) +
+                 " carries its signals at " + rounded(f.speed) + " (its velocity " +
+                 GeneralText(VX(i)) + " and its sound speed " + rounded(f.sound) +
+                 ", from the pressure " + GeneralText(P(i)) + " and the density " +
+                 GeneralText(Rho(i)) + "), so they cross the cell in " + rounded(f.crossing) +
+                 ", while the run lasts until t=" + rounded(TStop) + ". ";
+  // Select on cell 1 or N gives the end cell beyond it the same values.
+  text += Time == 0 ? QString("Select") : QString("Press Restart, then select");
+  text += " cell " + QString::number(std::clamp(i, 1, NGridCells)) + " with ";
+  text += flow ? "a smaller velocity" : "a smaller pressure or a larger density";
+  text += " (or change it in the set-up file), and press Begin.";
+  return text;
 }
 
 bool frmFluvane::StopTimeFromTheBoxes() const {
@@ -222,8 +290,13 @@ void frmFluvane::cmdRestart_Click() {
   NStoredStates = 1;
   if (DTime > DTPlot) DTime = DTPlot;
 
-  vsbStoredStateNumber->SetMin(0);
-  vsbStoredStateNumber->SetMax(NStoredStates - 1);
+  {
+    // The bar, which stood at the run's newest state, goes back to state 0 without loading
+    // it: the cells hold it already.
+    const ScopedValue quiet(browsing_quiet_, true);
+    vsbStoredStateNumber->SetMin(0);
+    vsbStoredStateNumber->SetMax(NStoredStates - 1);
+  }
   // State 0 is the state on display, whatever the number box showed before: its number, and
   // with it the marks of the control points.
   StoredStateNumber = 0;

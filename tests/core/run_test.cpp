@@ -431,7 +431,7 @@ TEST_F(RunTest, RestartShowsStateZeroAsTheStateOnDisplay) {
   fake->Courants({0.8});
   for (int k = 1; k <= 5; ++k) ASSERT_TRUE(w->TakeOneStep());
   ASSERT_EQ(w->txtStoredStateNumber->Text(), "5");
-  ASSERT_EQ(w->vsbStoredStateNumber->Value(), 0);  // the tick moves only the bar's range
+  ASSERT_EQ(w->vsbStoredStateNumber->Value(), 5);  // the bar follows the box
   w->cmdPause_Click();
   w->cmdRestart_Click();
   EXPECT_EQ(w->StoredStateNumber, 0);
@@ -580,6 +580,71 @@ TEST_F(RunTest, BeginOrContinueWithAStepThatCannotMoveTheRunOnIsRefused) {
     EXPECT_EQ(*fake->calls, 0) << step;
     EXPECT_EQ(w->Time, t) << step;
     EXPECT_EQ(prompts->Messages().size(), 2u) << step;
+  }
+}
+
+// When the gas and not the Courant number makes the first time step too small for the run to
+// advance, Begin says which cell's gas does it and what to change there; following that advice
+// lets the run begin. A Courant number that is too small is still named as the cause.
+TEST_F(RunTest, BeginNamesWhatMakesTheTimeStepTooSmall) {
+  const auto select = [this](int m, const char* rho, const char* p, const char* v) {
+    w->txtMSelected->SetText(QString::number(m));
+    w->txtDensity->SetText(rho);
+    w->txtPressure->SetText(p);
+    w->txtVelocity->SetText(v);
+    w->cmdSelect_Click();
+  };
+  struct Case {
+    const char* name;
+    const char* courant;
+    int cell;
+    const char *rho, *p, *v;  // the cell's gas
+    const char* cause;        // a part of the message
+    const char *mend_rho, *mend_p, *mend_v;  // the advice followed
+  };
+  const Case cases[] = {
+      {"a tiny Courant number", "1e-300", 0, "", "", "", "Type a Courant number", "", "", ""},
+      {"a huge pressure", "0.85", 200, "1", "1E301", "0",
+       "the gas in cell 200 carries its signals at", "1", "1000", "0"},
+      {"a huge pressure and a tiny Courant number", "1e-300", 200, "1", "1E301", "0",
+       "no Courant number would help", "1", "1000", "0"},
+      {"a huge velocity", "0.85", 300, "1", "1", "1E200", "a smaller velocity", "1", "1", "0"},
+      {"a thin gas in cell 1", "0.85", 1, "1E-08", "1E200", "0",
+       "the gas in cell 1 carries", "1", "1000", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeWindow();
+    w->SetSchemeLibraryFolder(FAKE_SCHEME_FOLDER);
+    w->txtCourantNumber->SetText(c.courant);
+    if (c.cell > 0) select(c.cell, c.rho, c.p, c.v);
+    else w->cmdSelect_Click();  // the present cell again: the time step is set anew
+    prompts->ClearRequests();
+    w->cmdBegin_Click();
+    ASSERT_EQ(w->Paused, 1);
+    ASSERT_EQ(prompts->Messages().size(), 1u);
+    const QString said = prompts->Messages()[0];
+    EXPECT_TRUE(said.startsWith("The time step is " + GeneralText(w->DTime) + ":"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(c.cause)) << said.toStdString();
+    // The gas is named only when no Courant number below 1 could help, and then the Courant
+    // number is not offered as the cure.
+    EXPECT_EQ(said.contains("Type a Courant number"), c.cell == 0) << said.toStdString();
+    if (c.cell == 0) continue;
+    EXPECT_TRUE(said.contains("cell " + QString::number(c.cell))) << said.toStdString();
+
+    select(c.cell, c.mend_rho, c.mend_p, c.mend_v);
+    prompts->ClearRequests();
+    w->cmdBegin_Click();
+    // With the Courant number of 1e-300 kept, the step is still too small: now by the Courant
+    // number, which the message then names.
+    if (std::string(c.courant) == "1e-300") {
+      ASSERT_EQ(prompts->Messages().size(), 1u);
+      EXPECT_TRUE(prompts->Messages()[0].contains("Type a Courant number"));
+      continue;
+    }
+    EXPECT_TRUE(prompts->Messages().empty()) << prompts->Messages()[0].toStdString();
+    EXPECT_EQ(w->Paused, 0);
   }
 }
 
