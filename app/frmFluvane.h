@@ -104,6 +104,10 @@ class frmFluvane : public QWidget {
   void SetUpTwoStateProblem(const TestProblem& t);
   void SetUpSoundWave();
   void ApplySetUp();
+  // What the window shows of a problem rebuilt from a list without control points, which no
+  // Select paints: the plot ranges, where the file's do not hold the cells' values, widened to
+  // hold them; the present cell with its boxes and bars; the plots and their limit boxes.
+  void ShowProblemWithoutControlPoints();
   // The texts the rebuild writes into the pressure and density boxes for a control point it
   // replays; Select reads the point's values back from them.
   static QString ReplayPressureText(double p);
@@ -225,6 +229,9 @@ class frmFluvane : public QWidget {
   void DrawLinePlotCurves();
   void FitSoundWavePlotAxes();
   void WriteLimitBoxesLeftForLater();
+  // Clears and repaints the three line plots with their marks and limit boxes, leaving the
+  // present cell's bar and value boxes as they stand.
+  void RepaintLinePlotsLeavingPresentCell();
   void pctSpaceTime_Paint();
   // Paints the space-time image that a running tick asked for, once, at the tick's end: the
   // window shows nothing of a tick until it ends, so the image of the last request is the only
@@ -265,6 +272,9 @@ class frmFluvane : public QWidget {
   // The present cell on its bar and in its box, and its values in the value boxes, shown as
   // they stand: no change operation runs, so nothing is taken in and no plot range widens.
   void ShowPresentCellAsItStands();
+  // Each value bar where the present cell's value stands in its plot range, without its
+  // change operation.
+  void ShowValueBarsAsTheyStand();
   void txtNGridCells_Change();
   // The present cell's bar over a grid of n cells, as a regrid sets it.
   void SpanPresentCellBar(int n);

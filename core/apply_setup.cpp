@@ -144,9 +144,7 @@ void frmFluvane::ApplySetUp() {
     txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
     txtNPlotsPerPeriod_Change();
   } else {
-    // No entry moves the present cell to its place: the middle cell is shown where the cells
-    // box's regrid or a file read left the bar and the box at another cell.
-    ShowPresentCellAsItStands();
+    ShowProblemWithoutControlPoints();
   }
 
   // First time step, time scales, stored state 0, summary.
@@ -154,6 +152,31 @@ void frmFluvane::ApplySetUp() {
   SetTimeScales();
   StoreState(0);
   ShowProblemSummary();
+}
+
+void frmFluvane::ShowProblemWithoutControlPoints() {
+  // The plot ranges stay as the file or the window gave them wherever they hold the cells'
+  // values; a value outside widens its range by the rule of the running plots, unless the
+  // span would then pass the largest number.
+  const auto hold = [](double v, double& lo, double& hi, bool clamp_at_zero) {
+    if (!(v > hi || v < lo)) return;
+    double a = lo, b = hi;
+    Widen(v, a, b, clamp_at_zero);
+    if (!std::isfinite(b - a)) return;
+    lo = a;
+    hi = b;
+  };
+  for (int i = 0; i <= NGridCells + 1; ++i) {
+    hold(Rho(i), RhoMin, RhoMax, true);
+    hold(P(i), PMin, PMax, true);
+    hold(VX(i), VXMin, VXMax, false);
+  }
+  // No entry moves the present cell to its place: the middle cell is shown where the cells
+  // box's regrid or a file read left the bar and the box at another cell. Its values are shown
+  // as they stand, each on its bar in the ranges now in force, and the plots are drawn anew.
+  ShowPresentCellAsItStands();
+  ShowValueBarsAsTheyStand();
+  RepaintLinePlotsLeavingPresentCell();
 }
 
 QString frmFluvane::ReplayPressureText(double p) { return Format(p, "0.0000##"); }

@@ -164,8 +164,10 @@ void ShowPresentCell(frmFluvane& w, int m) {
 }
 
 // What a paint does: all of it; what a list replay has it do at once (everything but the
-// curves and, in sound-wave mode, the fitted axes); or what the replay leaves to its end.
-enum class PaintPart { Whole, AllButCurves, FittedAxes, Curves };
+// curves and, in sound-wave mode, the fitted axes); what the replay leaves to its end; or all
+// but the present cell's bar and value boxes, for a problem whose present cell is shown as it
+// stands.
+enum class PaintPart { Whole, AllButCurves, FittedAxes, Curves, AllButPresentCell };
 
 void PaintPlot(frmFluvane& w, Quantity q, PaintPart part) {
   const PlotView view = ViewOf(w, q);
@@ -173,7 +175,8 @@ void PaintPlot(frmFluvane& w, Quantity q, PaintPart part) {
   const int n = w.NGridCells;
   if (!CellsReadable(w, n)) return;
 
-  const bool curves = part == PaintPart::Whole || part == PaintPart::Curves;
+  const bool curves = part == PaintPart::Whole || part == PaintPart::Curves ||
+                      part == PaintPart::AllButPresentCell;
   const bool present_cell = part == PaintPart::Whole || part == PaintPart::AllButCurves;
   const double width = pic.ScaleWidth();
   const double height = pic.ScaleHeight();
@@ -194,17 +197,17 @@ void PaintPlot(frmFluvane& w, Quantity q, PaintPart part) {
         DrawMark(w, pic, v, m, xs, axis, true);
       }
     }
-    if (present_cell) {
-      ShowPresentCell(w, m);
-      // The range as the value boxes' change operations may have left it. Nothing reads the
-      // limit boxes: a list replay writes them at its end.
-      if (view.writes_limit_boxes && part == PaintPart::AllButCurves) {
-        w.LimitBoxLeftForLater(view.min_box, *view.range_min);
-        w.LimitBoxLeftForLater(view.max_box, *view.range_max);
-      } else if (view.writes_limit_boxes) {
-        view.min_box->SetText(Format(*view.range_min, kLimitPattern));
-        view.max_box->SetText(Format(*view.range_max, kLimitPattern));
-      }
+    if (present_cell) ShowPresentCell(w, m);
+    // The range as the value boxes' change operations may have left it. Nothing reads the
+    // limit boxes: a list replay writes them at its end.
+    if (!view.writes_limit_boxes || !(present_cell || part == PaintPart::AllButPresentCell))
+      return;
+    if (part == PaintPart::AllButCurves) {
+      w.LimitBoxLeftForLater(view.min_box, *view.range_min);
+      w.LimitBoxLeftForLater(view.max_box, *view.range_max);
+    } else {
+      view.min_box->SetText(Format(*view.range_min, kLimitPattern));
+      view.max_box->SetText(Format(*view.range_max, kLimitPattern));
     }
     return;
   }
@@ -257,6 +260,17 @@ PaintPart PartNow(frmFluvane& w) {
   return PaintPart::AllButCurves;
 }
 
+// Each picture cleared just before its own part of a paint: density, pressure, velocity.
+void ClearAndPaint(frmFluvane& w, PaintPart part) {
+  const std::pair<PictureBox*, Quantity> plots[] = {{w.pctDensityPlot, Quantity::Density},
+                                                    {w.pctPressurePlot, Quantity::Pressure},
+                                                    {w.pctVelocityPlot, Quantity::Velocity}};
+  for (const auto& [picture, q] : plots) {
+    picture->Cls();
+    PaintPlot(w, q, part);
+  }
+}
+
 }  // namespace
 
 void frmFluvane::pctDensityPlot_Paint() { PaintPlot(*this, Quantity::Density, PartNow(*this)); }
@@ -289,14 +303,10 @@ void frmFluvane::PaintLinePlotsInPlotMode() {
   pctVelocityPlot_Paint();
 }
 
-void frmFluvane::DrawLinePlotCurves() {
-  const std::pair<PictureBox*, Quantity> plots[] = {{pctDensityPlot, Quantity::Density},
-                                                    {pctPressurePlot, Quantity::Pressure},
-                                                    {pctVelocityPlot, Quantity::Velocity}};
-  for (const auto& [picture, q] : plots) {
-    picture->Cls();
-    PaintPlot(*this, q, PaintPart::Curves);
-  }
+void frmFluvane::DrawLinePlotCurves() { ClearAndPaint(*this, PaintPart::Curves); }
+
+void frmFluvane::RepaintLinePlotsLeavingPresentCell() {
+  ClearAndPaint(*this, PaintPart::AllButPresentCell);
 }
 
 void frmFluvane::WriteLimitBoxesLeftForLater() {

@@ -26,6 +26,14 @@ ValueControl ControlFor(frmFluvane& w, Quantity q) {
   return {q, m.selected, m.range_min, m.range_max, m.scrolling, m.typing, m.value_box, m.bar};
 }
 
+// Where the value stands on its bar: the bar's middle for the middle of the plot range, its
+// ends for the limits.
+int BarPositionOf(ValueControl c) {
+  const double f = (c.value - c.lo) / (c.hi - c.lo);
+  const int span = c.bar->Max() - c.bar->Min();
+  return CLng(span * f + c.bar->Min());
+}
+
 // The bar's position as a value of the plot range: the bar's middle stands for the middle of
 // the range and its ends for the limits.
 void BarToValue(ValueControl c) {
@@ -78,15 +86,19 @@ void BoxToValue(frmFluvane& w, ValueControl c) {
   c.lo = lo;
   c.hi = hi;
 
-  if (c.scrolling == 0 && w.Paused == 1 && c.bar) {
-    const double f = (c.value - c.lo) / (c.hi - c.lo);
-    const int span = c.bar->Max() - c.bar->Min();
-    c.bar->SetValue(CLng(span * f + c.bar->Min()));
-  }
+  if (c.scrolling == 0 && w.Paused == 1 && c.bar) c.bar->SetValue(BarPositionOf(c));
   c.typing = 0;
 }
 
 }  // namespace
+
+void frmFluvane::ShowValueBarsAsTheyStand() {
+  for (const Quantity q : {Quantity::Density, Quantity::Pressure, Quantity::Velocity}) {
+    const ValueControl c = ControlFor(*this, q);
+    // A range without height gives the value no place on the bar.
+    if (c.bar && c.hi > c.lo && std::isfinite(c.hi - c.lo)) c.bar->ShowValue(BarPositionOf(c));
+  }
+}
 
 void frmFluvane::hsbDensity_Change() { BarToValue(ControlFor(*this, Quantity::Density)); }
 void frmFluvane::hsbPressure_Change() { BarToValue(ControlFor(*this, Quantity::Pressure)); }

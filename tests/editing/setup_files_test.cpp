@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "number_text.h"
 #include "setup_file_fixture.h"
 
 namespace fluvane {
@@ -192,6 +194,115 @@ TEST_F(SetUpFileTest, AnEmptyListGivesTheTwoEndRowsAndKeepsTheFilesPlotRanges) {
   EXPECT_EQ(w->RhoMax, 3.0000001);
   EXPECT_EQ(w->VXMin, -1.23456789012345);
   EXPECT_EQ(w->SelectedX(1), 1 + 1e-7);
+}
+
+// After a rebuild from a list without control points, which no Select paints, the window shows
+// the problem it holds: the plots are what a repaint of the cells draws, the limit boxes show
+// the ranges in force, and each value bar stands where the present value puts it, so that a
+// nudge of the bar gives a value next to it. The ranges stay as they were wherever they hold
+// the cells' values, and widen to hold them where they do not.
+TEST_F(SetUpFileTest, AfterAListWithoutControlPointsTheWindowShowsTheProblemItHolds) {
+  // Seven cells, every control point deselected, written with the ranges the window holds.
+  std::vector<double> written;
+  const auto write_empty_list = [this, &written] {
+    w->txtNGridCells->SetText("7");
+    w->cmdReset_Click();
+    Select(3, "1", "5000", "0");
+    for (const int m : {1, 3, 7}) Deselect(m);
+    ASSERT_EQ(w->NSelected, 0);
+    Write(Path("empty.txt"));
+    ASSERT_EQ(MessageCount(), 0);
+    written = {w->RhoMin, w->RhoMax, w->PMin, w->PMax, w->VXMin, w->VXMax};
+  };
+  setupfile::SetUp outside = testing::SmallSetUp();
+  outside.NSelected = 0;
+  outside.rows = {{0, -1e-7, 2, 3, 0.5}, {11, 1 + 1e-7, 0.25, 0.5, -1}};
+  Save(Path("outside.txt"), setupfile::Write(outside));
+
+  struct Case {
+    const char* name;
+    std::function<void()> make;  // leaves the window before the rebuild
+    std::function<void()> rebuild;
+    const std::vector<double>* kept;  // the ranges it keeps, if it keeps them
+  };
+  const auto read = [this](const char* name) { return [this, name] { Read(Path(name)); }; };
+  const Case cases[] = {
+      {"a file read in a window showing another problem",
+       [&] {
+         write_empty_list();
+         MakeWindow();
+         Select(200, "1", "5000", "0");
+       },
+       read("empty.txt"), &written},
+      {"a typed number of cells", [&] { write_empty_list(); },
+       [this] { w->txtNGridCells->SetText("12"); }, &written},
+      {"a file whose ranges do not hold its end rows", [] {}, read("outside.txt"), nullptr},
+      {"a file read in sound-wave mode",
+       [&] {
+         write_empty_list();
+         MakeWindow();
+         for (const char* a : {"0", "1", "0", "1", "0", "1", "-1"}) prompts->Answer(a);
+         w->cmdSoundWave_Click();
+         ASSERT_EQ(w->SoundWaveMode, 1);
+       },
+       read("empty.txt"), &written},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeWindow();
+    c.make();
+    c.rebuild();
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    ASSERT_EQ(w->NSelected, 0);
+    const int n = w->NGridCells;
+    const int m = w->MSelected;
+    ASSERT_EQ(m, n / 2);
+
+    const std::vector<double> ranges = {w->RhoMin, w->RhoMax, w->PMin, w->PMax, w->VXMin, w->VXMax};
+    if (c.kept) EXPECT_EQ(ranges, *c.kept);
+    // The file's ranges where they hold its rows' values: the density minimum and the
+    // velocity maximum, which a row reaches exactly.
+    else EXPECT_EQ((std::vector<double>{ranges[0], ranges[5]}), (std::vector<double>{0.1, 0.5}));
+    for (int i = 0; i <= n + 1; ++i) {
+      EXPECT_TRUE(w->RhoMin <= w->Rho(i) && w->Rho(i) <= w->RhoMax) << i;
+      EXPECT_TRUE(w->PMin <= w->P(i) && w->P(i) <= w->PMax) << i;
+      EXPECT_TRUE(w->VXMin <= w->VX(i) && w->VX(i) <= w->VXMax) << i;
+    }
+
+    // What a repaint of the cells shows, and the limit boxes it writes.
+    const std::vector<QImage> shown = {w->pctDensityPlot->Image(), w->pctPressurePlot->Image(),
+                                       w->pctVelocityPlot->Image()};
+    const std::vector<QString> limits = {w->txtDensityMin->Text(), w->txtDensityMax->Text(),
+                                         w->txtPressureMin->Text(), w->txtPressureMax->Text(),
+                                         w->txtVelocityMin->Text(), w->txtVelocityMax->Text()};
+    w->RepaintLinePlots();
+    EXPECT_TRUE(shown[0] == w->pctDensityPlot->Image());
+    EXPECT_TRUE(shown[1] == w->pctPressurePlot->Image());
+    EXPECT_TRUE(shown[2] == w->pctVelocityPlot->Image());
+    EXPECT_EQ(limits, (std::vector<QString>{
+                          w->txtDensityMin->Text(), w->txtDensityMax->Text(),
+                          w->txtPressureMin->Text(), w->txtPressureMax->Text(),
+                          w->txtVelocityMin->Text(), w->txtVelocityMax->Text()}));
+    EXPECT_EQ((std::vector<double>{w->RhoMin, w->RhoMax, w->PMin, w->PMax, w->VXMin, w->VXMax}),
+              ranges);
+    if (w->SoundWaveMode == 0)
+      EXPECT_EQ(limits[3].toStdString(), Format(w->PMax, "##0.0####").toStdString());
+
+    // One nudge of each value bar: the value moves by a nudge's share of the range, no more.
+    struct Bar {
+      ScrollBar* bar;
+      const double* value;
+      double lo, hi, cell;
+    };
+    const Bar bars[] = {{w->hsbDensity, &w->RhoSelected, w->RhoMin, w->RhoMax, w->Rho(m)},
+                        {w->hsbPressure, &w->PSelected, w->PMin, w->PMax, w->P(m)},
+                        {w->hsbVelocity, &w->VXSelected, w->VXMin, w->VXMax, w->VX(m)}};
+    for (const Bar& b : bars) {
+      const int nudge = b.bar->Value() < b.bar->Max() ? 10 : -10;
+      b.bar->SetValue(b.bar->Value() + nudge);
+      EXPECT_NEAR(*b.value, b.cell, (b.hi - b.lo) * 10.5 / 20000) << b.bar->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(SetUpFileTest, EveryBrokenFileLeavesTheWindowAsItWas) {
