@@ -16,7 +16,9 @@ void frmFluvane::ApplySetUp() {
   const int n = NGridCells;
 
   // Arrays, grid, and the background of the two end entries: the cells after the last control
-  // point are filled towards the right end entry, as the window that made the list filled them.
+  // point are filled towards the right end entry. Select fills them towards end cell N+1, which
+  // holds that entry's values until Begin stores its own there: after a Restart the window's
+  // profile ends on Begin's end cells, while the list, and a file, keep the end entries.
   AllocateArrays();
   const int right_end = std::max(NSelected, 0) + 1;
   for (int i = 0; i <= n + 1; ++i) {

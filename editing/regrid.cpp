@@ -95,7 +95,8 @@ void frmFluvane::txtNGridCells_Change() {
   MultiplePlots = 0;
   StoredStateNumber = 0;
 
-  // The list needs room for a control point in every cell and the two end entries.
+  // The list needs room for a control point in every cell, a second one in one cell (a jump
+  // on the edge of an end cell of a small grid) and the two end entries: entries 0 to N+2.
   for (BoundedArray<double>* a : {&SelectedX, &SelectedRho, &SelectedP, &SelectedVX})
     a->ResizeKeep(0, n + 2);
   SelectedCell.ResizeKeep(0, n + 2);
