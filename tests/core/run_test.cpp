@@ -612,6 +612,27 @@ TEST_F(RunTest, BeginNamesWhatMakesTheTimeStepTooSmall) {
       {"a thin gas in cell 1", "0.85", 1, "1E-08", "1E200", "0",
        "the gas in cell 1 carries", "1", "1000", "0"},
   };
+  // A first Select lays its gas over the whole grid: every cell is named, not one at a time.
+  {
+    SCOPED_TRACE("the whole grid");
+    MakeWindow();
+    w->SetSchemeLibraryFolder(FAKE_SCHEME_FOLDER);
+    w->txtNGridCells->SetText("12");
+    w->cmdReset_Click();
+    for (const int m : {1, 12}) {
+      w->txtMSelected->SetText(QString::number(m));
+      w->cmdDeselect_Click();
+    }
+    ASSERT_EQ(w->NSelected, 0);
+    select(6, "1", "1E301", "0");
+    ASSERT_EQ(w->P(1), 1e301);
+    ASSERT_EQ(w->P(12), 1e301);
+    prompts->ClearRequests();
+    w->cmdBegin_Click();
+    ASSERT_EQ(prompts->Messages().size(), 1u);
+    EXPECT_TRUE(prompts->Messages()[0].contains("The gas of 12 cells, from cell 1 to cell 12"))
+        << prompts->Messages()[0].toStdString();
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeWindow();
