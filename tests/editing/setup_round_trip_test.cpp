@@ -3,11 +3,16 @@
 // writing window and in a fresh one, and the faults such walks found, as named cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "number_text.h"
@@ -173,31 +178,74 @@ class Walk {
         w_.cmdDeselect_Click();
         break;
       }
-      default: {
-        const int m = SomeCell(n);
-        const char* rho = kDensities[Pick(std::size(kDensities))];
-        const char* p = kPressures[Pick(std::size(kPressures))];
-        const char* v = kVelocities[Pick(std::size(kVelocities))];
-        // Now and then the values the boxes show for the cell, as a student often takes them.
-        const bool as_shown = Pick(4) == 0;
-        say << "Select " << m;
-        w_.txtMSelected->SetText(QString::number(m));
-        if (as_shown) {
-          say << " with the values shown";
-        } else {
-          say << " with " << rho << " / " << p << " / " << v;
-          w_.txtDensity->SetText(rho);
-          w_.txtPressure->SetText(p);
-          w_.txtVelocity->SetText(v);
-        }
-        w_.cmdSelect_Click();
-        break;
-      }
+      default:
+        SelectSomeValues(SomeCell(n), steps);
+        return;
     }
     steps.push_back(say.str() + " -> cells " + Joined(t_.ListCells()));
   }
 
-  int Pick(std::size_t k) { return std::uniform_int_distribution<int>(0, int(k) - 1)(rng_); }
+  // Select on cell m with values of the tables, or now and then with the values the boxes
+  // show for the cell, as a student often takes them. Typed values are the cell's after the
+  // Select, whatever the list holds: the walk's cells, values and lists leave Select no cause
+  // to refuse.
+  void SelectSomeValues(int m, std::vector<std::string>& steps) {
+    const char* rho = kDensities[Pick(std::size(kDensities))];
+    const char* p = kPressures[Pick(std::size(kPressures))];
+    const char* v = kVelocities[Pick(std::size(kVelocities))];
+    const bool as_shown = Pick(4) == 0;
+    std::string say = "Select " + std::to_string(m);
+    w_.txtMSelected->SetText(QString::number(m));
+    if (as_shown) {
+      say += " with the values shown";
+    } else {
+      say += std::string(" with ") + rho + " / " + p + " / " + v;
+      w_.txtDensity->SetText(rho);
+      w_.txtPressure->SetText(p);
+      w_.txtVelocity->SetText(v);
+    }
+    w_.cmdSelect_Click();
+    steps.push_back(say + " -> cells " + Joined(t_.ListCells()));
+    if (as_shown || !fault_.empty()) return;
+    const double typed[] = {QString(rho).toDouble(), QString(p).toDouble(), QString(v).toDouble()};
+    const double cell[] = {w_.Rho(m), w_.P(m), w_.VX(m)};
+    if (cell[0] != typed[0] || cell[1] != typed[1] || cell[2] != typed[2])
+      fault_ = "Select " + std::to_string(m) + " with " + rho + " / " + p + " / " + v +
+               " left the cell at " + ::testing::PrintToString(cell[0]) + " / " +
+               ::testing::PrintToString(cell[1]) + " / " + ::testing::PrintToString(cell[2]) +
+               " (step " + std::to_string(steps.size()) + ")";
+  }
+  // The first Select of the walk that did not give its cell the typed values; empty if none.
+  const std::string& Fault() const { return fault_; }
+
+  // A point in every cell and two in cell N: Reset leaves at most two points, which any grid
+  // takes; the cells box is cleared first, as it may still show a number it refused; Test 5
+  // on 6 or 7 cells puts its jump's point and the end point on cell N, and Select on every
+  // cell, in an order of the walk's own, fills the rest.
+  void FillEveryCell(std::vector<std::string>& steps) {
+    w_.cmdReset_Click();
+    steps.push_back("Reset -> cells " + Joined(t_.ListCells()));
+    w_.txtNGridCells->SetText("");
+    TypeCells(6 + Pick(2), steps);
+    PressTest(4, steps);
+    std::vector<int> order(static_cast<std::size_t>(w_.NGridCells));
+    std::iota(order.begin(), order.end(), 1);
+    for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[Pick(i + 1)]);
+    for (const int m : order) SelectSomeValues(m, steps);
+    // Then a cell or two of the full list takes other values.
+    for (int k = 1 + Pick(2); k > 0; --k) SelectSomeValues(1 + Pick(order.size()), steps);
+  }
+
+  // A number from 0 to k - 1. std::mt19937's outputs (0 to 2^32 - 1) are the same on every
+  // standard library, its distributions are not: outputs from the last whole multiple of k
+  // up are drawn again, and the rest taken modulo k, every number as likely as any other.
+  int Pick(std::size_t k) {
+    constexpr std::uint64_t kOutputs = std::uint64_t{1} << 32;
+    const std::uint64_t whole = kOutputs - kOutputs % k;
+    std::uint64_t x = rng_();
+    while (x >= whole) x = rng_();
+    return static_cast<int>(x % k);
+  }
 
  private:
   // A cell already in the list, cell 1, cell N, a cell not in the list, or any cell.
@@ -226,14 +274,19 @@ class Walk {
   SetUpRoundTripTest& t_;
   frmFluvane& w_;
   std::mt19937 rng_;
+  std::string fault_;
 };
 
-// The property: every set-up with a control point that the buttons make, written and read
-// back in the writing window and in a fresh window of another grid, gives the same grid, list
-// and cells, and the present cell, its box and its bar agree after each read.
+// The property: every set-up that the buttons make, written and read back in the writing
+// window and in a fresh window of another grid, gives the same grid, list and cells (a list
+// without control points its grid), and the present cell, its box and its bar agree after
+// each read.
 TEST_F(SetUpRoundTripTest, EverySetUpTheButtonsMakeReadsBackAsItWasMade) {
   constexpr unsigned kWalks = 300;
-  int listed = 0, shared = 0, more_points_than_cells = 0, single = 0;
+  // What the walks reached, so that a change of the walk cannot leave the faulty cases out,
+  // and how many were made to end without points and with more points than cells.
+  int listed = 0, empty = 0, single = 0, shared = 0, more_points_than_cells = 0;
+  int made_empty = 0, made_full = 0;
   for (unsigned seed = 1; seed <= kWalks; ++seed) {
     MakeWindow();
     Walk walk(*this, *w, seed);
@@ -247,31 +300,48 @@ TEST_F(SetUpRoundTripTest, EverySetUpTheButtonsMakeReadsBackAsItWasMade) {
     }
     const int length = 2 + walk.Pick(9);
     for (int s = 0; s < length; ++s) walk.Step(steps);
-    // Another quarter ends by deselecting the last points down to two, one or none.
-    if (seed % 4 == 2)
-      for (int left = walk.Pick(3); w->NSelected > left;) walk.DeselectLast(steps);
-    // What the walks reached, so that a change of the walk cannot leave the faulty cases out.
+    // Another quarter ends by deselecting the last points down to two, one or none, a third
+    // of them each, and another with a point in every cell and two in one.
+    std::string failure;
+    if (seed % 4 == 2) {
+      const int left = static_cast<int>(seed / 4 % 3);
+      made_empty += left == 0;
+      for (int k = w->NSelected; k > left; --k) walk.DeselectLast(steps);
+      if (w->NSelected > left)
+        failure = "Deselect left " + std::to_string(w->NSelected) + " points";
+    }
+    if (seed % 4 == 3) {
+      ++made_full;
+      walk.FillEveryCell(steps);
+      if (w->NSelected != w->NGridCells + 1)
+        failure = "Select on every cell left " + std::to_string(w->NSelected) + " points on " +
+                  std::to_string(w->NGridCells) + " cells";
+    }
     const int s = w->NSelected;
     listed += s >= 1;
+    empty += s == 0;
     single += s == 1;
     more_points_than_cells += s > w->NGridCells;
     for (int k = 2; k <= s; ++k) shared += w->SelectedCell(k) == w->SelectedCell(k - 1);
 
     const QString fresh_cells = QString::number(6 + walk.Pick(395));
     const QString fresh_cell = QString::number(1 + walk.Pick(400));
-    const std::string failure = RoundTrip(fresh_cells, fresh_cell);
-    if (failure.empty()) continue;
+    if (failure.empty()) failure = walk.Fault();
+    if (failure.empty()) {
+      const std::string trip = RoundTrip(fresh_cells, fresh_cell);
+      if (trip.empty()) continue;
+      failure = "a fresh window of " + fresh_cells.toStdString() +
+                " cells with its present cell box at " + fresh_cell.toStdString() + ": " + trip;
+    }
     std::string told;
     for (const std::string& step : steps) told += "\n  " + step;
-    ADD_FAILURE() << "seed " << seed << ", a fresh window of " << fresh_cells.toStdString()
-                  << " cells with its present cell box at " << fresh_cell.toStdString() << ": "
-                  << failure << "\nsteps:" << told;
+    ADD_FAILURE() << "seed " << seed << ", " << failure << "\nsteps:" << told;
   }
   EXPECT_GT(listed, int(kWalks) / 2);
   EXPECT_GT(single, 0);
   EXPECT_GT(shared, 0);
-  EXPECT_GT(more_points_than_cells, 0);
-  EXPECT_LT(listed, int(kWalks));
+  EXPECT_GE(empty, made_empty);
+  EXPECT_GE(more_points_than_cells, made_full);
 }
 
 // Lists of the buttons that once came back as other problems: one control point, a last point
