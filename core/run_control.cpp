@@ -26,7 +26,7 @@ namespace {
 // The cell whose signals cross it fastest: the speed |VX| + c of the faster acoustic wave, as
 // the first time step takes it, over cells 1 to N and then the end cells 0 and N+1, so that a
 // real cell is named where an end cell follows it. A speed that is not a finite number crosses
-// the cell at once. Beside it, the real cells whose crossing time `too_short` finds too short,
+// the cell at once. Beside it, the real cells too fast for any first step to move the run on,
 // counted, with the first and the last of them.
 struct FastestCell {
   int cell = -1;
@@ -34,8 +34,7 @@ struct FastestCell {
   int too_fast = 0, first = 0, last = 0;
 };
 
-template <typename TooShort>
-FastestCell FastestCellOf(const frmFluvane& w, TooShort too_short) {
+FastestCell FastestCellOf(const frmFluvane& w) {
   FastestCell f;
   const int n = w.NGridCells;
   if (n < 1 || !w.X.Has(n + 2)) return f;
@@ -47,13 +46,15 @@ FastestCell FastestCellOf(const frmFluvane& w, TooShort too_short) {
     const double speed = std::abs(w.VX(i)) + c;
     double t = (w.X(i + 1) - w.X(i)) / speed;
     if (!std::isfinite(speed) || !(t >= 0)) t = 0;
-    if (k <= n && too_short(t)) {
+    if (k <= n && !w.StepMovesRunOn(0.1 * t)) {
       if (f.too_fast++ == 0) f.first = i;
       f.last = i;
     }
     if (f.cell >= 0 && !(t < f.crossing)) continue;
-    const FastestCell counted = f;
-    f = {i, t, speed, c, counted.too_fast, counted.first, counted.last};
+    f.cell = i;
+    f.crossing = t;
+    f.speed = speed;
+    f.sound = c;
   }
   return f;
 }
@@ -68,8 +69,7 @@ QString frmFluvane::UnusableTimeStepText() const {
   // set-up's sound speed SoundSpeed0. When even that would not move the run on, the gas and not
   // the Courant number makes the step so small: its fastest signals cross a cell in a time far
   // below the run's, whose time unit is the sound crossing time of cell 1.
-  const FastestCell f =
-      FastestCellOf(*this, [this](double t) { return !StepMovesRunOn(0.1 * t); });
+  const FastestCell f = FastestCellOf(*this);
   const double by_sound_speed0 =
       X.Has(2) ? (X(2) - X(1)) / SoundSpeed0 : std::numeric_limits<double>::infinity();
   const bool by_cells = f.cell >= 0 && !(by_sound_speed0 < f.crossing);
@@ -94,21 +94,20 @@ QString frmFluvane::UnusableTimeStepText() const {
                  GeneralText(Rho(i)) + "), so they cross the cell in " + rounded(f.crossing) +
                  ", while the run lasts until t=" + rounded(TStop) + ".";
   const QString change = flow ? "a smaller velocity" : "a smaller pressure or a larger density";
+  const QString select = Time == 0 ? "Select" : "Press Restart, then select";
   const QString then = " (or change the set-up file), and press Begin.";
-  const QString first = Time == 0 ? "" : "Press Restart, then ";
   if (f.too_fast > 1) {
     // Many cells of such a gas (a first Select lays its values over the whole grid): one
     // Select at a time would only name the next of them.
     text += " The gas of " + QString::number(f.too_fast) + " cells, from cell " +
-            QString::number(f.first) + " to cell " + QString::number(f.last) +
-            ", is that fast. " + first + (Time == 0 ? "Select" : "select") +
-            " the control points among them with " + change +
+            QString::number(f.first) + " to cell " + QString::number(f.last) + ", is that fast. " +
+            select + " the control points among them with " + change +
             " (the cells between control points follow them)" + then;
     return text;
   }
   // Select on cell 1 or N gives the end cell beyond it the same values.
-  text += " " + first + (Time == 0 ? "Select" : "select") + " cell " +
-          QString::number(std::clamp(i, 1, NGridCells)) + " with " + change + then;
+  text += " " + select + " cell " + QString::number(std::clamp(i, 1, NGridCells)) + " with " +
+          change + then;
   return text;
 }
 
