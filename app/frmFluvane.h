@@ -251,6 +251,11 @@ class frmFluvane : public QWidget {
   void vsbStoredStateNumber_Scroll();
   // Whether browsing may show stored state k: one the store holds for the present problem.
   bool StoredStateShowable(int k) const;
+  // Loads stored state k into the live cells and draws it in the present plot mode.
+  void LoadAndDrawStoredState(int k);
+  // Writes k into the stored-state box, whose change operation then shows state k; also when
+  // the box names k already, so that the bar, the time box and the cells follow it.
+  void NameStoredStateInBox(int k);
   // The stored-state bar and box at state 0 of a store begun anew, loading nothing.
   void ShowNewStoreInBrowsing();
 
@@ -350,6 +355,10 @@ class frmFluvane : public QWidget {
   // The live cells are a stored state as loaded (browsing), not stepped on since: Continue
   // goes on from that state's own time.
   bool CellsFromStore = false;
+  // The stored state the live cells hold: the one last stored from them or loaded into them,
+  // or -1 once the run has stepped them on since (a pause between two plot instants). Editing
+  // the problem before its run keeps it: Begin stores the edited cells as state 0.
+  int CellsStoredState = 0;
 
   // CellArrays
   BoundedArray<double> X, Rho, P, VX, VY, FSmoke;

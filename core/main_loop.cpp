@@ -97,6 +97,7 @@ bool frmFluvane::TakeOneStep() {
 
   // The cells hold a computed state now, no longer one loaded from the store.
   CellsFromStore = false;
+  CellsStoredState = -1;
 
   txtTime->SetText("t=" + Format(Time, "#0.0####"));
   TimeToNextPlot = TimeToNextPlot - step.dt;

@@ -257,22 +257,24 @@ void frmFluvane::cmdContinue_Click() {
     return;
   }
   const int newest = NStoredStates - 1;
-  if (StoredStateNumber != newest || CellsFromStore) {
+  if (StoredStateShowable(newest) && (StoredStateNumber != newest || CellsFromStore)) {
     // The student browsed: the newest stored state is loaded (through the stored-state box
     // and bar) and the run goes on from it at its own time, with its next plot instant one
     // plot interval later.
     StoredStateNumber = newest;
-    // A slot that a set-up emptied has no time of this problem: the present time stays.
-    if (StoredStateHeld(newest)) {
-      Time = StoredTime[StoredStateNumber];
-      TimeToNextPlot = DTPlot;
-    }
+    Time = StoredTime[StoredStateNumber];
+    TimeToNextPlot = DTPlot;
+    NameStoredStateInBox(StoredStateNumber);
+  } else {
+    // The cells hold the newest state or a newer one (a pause between plot instants), and
+    // Time is theirs; or the newest slot is one a set-up emptied, which has no time of this
+    // problem, and the cells and the present time stay. Either way nothing is loaded, and the
+    // box and the bar name the state on display (a drag of the bar or a number typed while the
+    // run went on may have left them apart).
+    const ScopedValue quiet(browsing_quiet_, true);
     txtStoredStateNumber->SetText(QString::number(StoredStateNumber));
-    // The bar may already stand at the newest state although older cells are shown.
-    LoadStoredState(StoredStateNumber);
+    vsbStoredStateNumber->SetValue(StoredStateNumber);
   }
-  // Otherwise the cells hold the newest state or a newer one (a pause between plot instants):
-  // Time is that of the cells, and stays.
   Paused = 0;
 }
 
@@ -347,6 +349,7 @@ void frmFluvane::LoadStoredState(int k) {
     FSmoke(i) = StoredFSmoke(b + i);
   }
   CellsFromStore = true;
+  CellsStoredState = k;
 }
 
 }  // namespace fluvane

@@ -25,6 +25,10 @@ void frmFluvane::StoreState(int k) {
     StoredRMinus(b + i) = static_cast<float>(r_minus[i]);
   }
   if (k == 0) HaveStoredStart = true;
+  // The cells are the state just stored, in full precision, not one loaded from the store:
+  // a set-up's state 0 too, over cells that browsing had loaded.
+  CellsFromStore = false;
+  CellsStoredState = k;
 }
 
 // Running sums of dVX +- dP / Zbar from cell 0, with the acoustic impedance Z = Sqr(Gamma P

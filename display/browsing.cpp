@@ -11,8 +11,23 @@ namespace fluvane {
 bool frmFluvane::StoredStateShowable(int k) const {
   // The bar's range follows the run's count, which a set-up keeps while it empties the slots
   // after state 0 (and the range reaches one past the newest state): only a state the store
-  // holds for the present problem is shown.
-  return k >= 0 && k < std::max(NStoredStates, 1) && StoredStateHeld(k);
+  // holds for the present problem is shown. A sound wave stores no state 0 before its Begin:
+  // the store's state 0 is still the previous problem's.
+  return (k > 0 || HaveStoredStart) && k >= 0 && k < std::max(NStoredStates, 1) &&
+         StoredStateHeld(k);
+}
+
+void frmFluvane::LoadAndDrawStoredState(int k) {
+  StoredOffset = (NGridCells + 2) * k;
+  LoadStoredState(k);
+  // In multiple-plot mode the state's curves go over the ones already drawn.
+  PaintLinePlotsInPlotMode();
+}
+
+void frmFluvane::NameStoredStateInBox(int k) {
+  const QString text = QString::number(k);
+  if (txtStoredStateNumber->Text() != text) txtStoredStateNumber->SetText(text);
+  else txtStoredStateNumber_Change();
 }
 
 void frmFluvane::vsbStoredStateNumber_Change() {
@@ -28,12 +43,14 @@ void frmFluvane::vsbStoredStateNumber_Change() {
     return;
   }
   StoredStateNumber = k;
-  txtStoredStateNumber->SetText(Format(StoredStateNumber, "###0"));
+  {
+    // The box follows; what its change operation would do more (the time, in its own pattern)
+    // is done here.
+    const ScopedValue quiet(browsing_quiet_, true);
+    txtStoredStateNumber->SetText(Format(StoredStateNumber, "###0"));
+  }
   txtTime->SetText("t=" + Format(StoredTime[StoredStateNumber], "#0.0####"));
-  StoredOffset = (NGridCells + 2) * StoredStateNumber;
-  LoadStoredState(StoredStateNumber);
-  // In multiple-plot mode the state's curves go over the ones already drawn.
-  PaintLinePlotsInPlotMode();
+  LoadAndDrawStoredState(StoredStateNumber);
 }
 
 void frmFluvane::vsbStoredStateNumber_Scroll() { vsbStoredStateNumber_Change(); }
@@ -50,6 +67,10 @@ void frmFluvane::txtStoredStateNumber_Change() {
   StoredStateNumber = k;
   if (vsbStoredStateNumber->Value() != StoredStateNumber)
     vsbStoredStateNumber->SetValue(StoredStateNumber);
+  else if (CellsStoredState != StoredStateNumber)
+    // The bar names the state already, but the cells are another: after a pause between two
+    // plot instants they are newer than the newest stored state, which both controls name.
+    LoadAndDrawStoredState(StoredStateNumber);
   txtTime->SetText("t=" + Format(StoredTime[StoredStateNumber], "#0.####"));
 }
 

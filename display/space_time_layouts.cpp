@@ -77,7 +77,9 @@ void frmFluvane::pctSpaceTime_MouseDown(int /*Button*/, int /*Shift*/, double X,
   txtMSelected->SetText(Format(MSelected, "###0"));
 
   StoredStateNumber = j;
-  txtStoredStateNumber->SetText(Format(j, "###0"));
+  // The box names the picked state, and with it the bar and the time box, also when it named
+  // that state before the pick (over cells newer than it).
+  NameStoredStateInBox(j);
 
   pctDensityPlot_Paint();
   pctPressurePlot_Paint();

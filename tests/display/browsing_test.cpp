@@ -1,6 +1,7 @@
 // Browsing the stored states of a real run: a move to a slot the store no longer holds is
 // refused as a whole, a file read after browsing gives the file's problem in full precision,
-// and dragging the bar's thumb loads each state it passes.
+// dragging the bar's thumb loads each state it passes, and a state named by the box or the bar
+// is the state the cells show, also over cells newer than it.
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,8 +129,9 @@ TEST_F(WindowTest, DraggingTheStoredStateBarShowsTheStatesItPasses) {
 }
 
 // After a run, paused or stopped at its end, the bar and the box name the newest state, and
-// typing any stored state's number shows that state with its time; typing the number already
-// shown reloads nothing.
+// typing any stored state's number shows that state with its time: the newest too, over cells
+// that are newer than it (the pause fell between two plot instants, or the run's last state
+// found no room in the store). Typing the number of the state the cells hold reloads nothing.
 TEST_F(WindowTest, AfterARunTypingAStoredStatesNumberShowsThatState) {
   for (const bool to_the_end : {true, false}) {
     SCOPED_TRACE(to_the_end ? "stopped at its end" : "paused");
@@ -145,13 +147,10 @@ TEST_F(WindowTest, AfterARunTypingAStoredStatesNumberShowsThatState) {
     EXPECT_EQ(w->vsbStoredStateNumber->Value(), newest);
     EXPECT_EQ(w->txtStoredStateNumber->Text(), QString::number(newest));
 
-    const std::vector<double> cells = ShownBy(*w).cells;
-    w->txtStoredStateNumber->SetText("");
-    w->txtStoredStateNumber->SetText(QString::number(newest));
-    EXPECT_EQ(ShownBy(*w).cells, cells);
-
-    for (const int k : {0, newest / 2, newest, newest - 1, 0}) {
+    ASSERT_GT(w->Time, w->StoredTime[newest]);
+    for (const int k : {newest, 0, newest / 2, newest, newest - 1, 0}) {
       SCOPED_TRACE(k);
+      w->txtStoredStateNumber->SetText("");
       w->txtStoredStateNumber->SetText(QString::number(k));
       EXPECT_EQ(w->StoredStateNumber, k);
       EXPECT_EQ(w->vsbStoredStateNumber->Value(), k);
@@ -165,6 +164,80 @@ TEST_F(WindowTest, AfterARunTypingAStoredStatesNumberShowsThatState) {
       }
     }
   }
+}
+
+// Typing the number of the state the cells hold reloads nothing: after Begin, state 0 is the
+// cells in full precision, whose pressure of 0.01 single precision would not give back.
+TEST_F(WindowTest, TypingTheNumberOfTheStateTheCellsHoldReloadsNothing) {
+  w->cmdBegin_Click();
+  w->cmdPause_Click();
+  ASSERT_EQ(w->P(200), 0.01);
+  ASSERT_NE(double(w->StoredP(200)), 0.01);
+  w->txtStoredStateNumber->SetText("");
+  w->txtStoredStateNumber->SetText("0");
+  EXPECT_EQ(w->P(200), 0.01);
+  EXPECT_EQ(w->txtTime->Text(), "t=0.");
+}
+
+// Runs the start-up problem with few stored states per time unit until at least `states` are
+// stored and a tick has moved the cells past the newest of them, then pauses.
+void RunPastAStore(frmFluvane& w, int states) {
+  w.txtNPlotsPerPeriod->SetText("10");
+  w.cmdBegin_Click();
+  for (int t = 0; t < 1000 && w.Paused == 0; ++t) {
+    w.tmrMetronome_Timer();
+    if (w.NStoredStates >= states && w.Time > w.StoredTime[w.NStoredStates - 1]) break;
+  }
+  ASSERT_EQ(w.Paused, 0);
+  w.cmdPause_Click();
+}
+
+void ExpectStateShown(frmFluvane& w, int k, const char* time_pattern) {
+  EXPECT_EQ(w.StoredStateNumber, k);
+  EXPECT_EQ(w.vsbStoredStateNumber->Value(), k);
+  EXPECT_EQ(w.txtStoredStateNumber->Text(), QString::number(k));
+  EXPECT_EQ(w.txtTime->Text(), "t=" + Format(w.StoredTime[k], time_pattern));
+  const int b = k * (w.NGridCells + 2);
+  for (int i = 0; i <= w.NGridCells + 1; ++i) {
+    ASSERT_EQ(w.Rho(i), double(w.StoredRho(b + i))) << i;
+    ASSERT_EQ(w.P(i), double(w.StoredP(b + i))) << i;
+    ASSERT_EQ(w.VX(i), double(w.StoredVX(b + i))) << i;
+  }
+}
+
+// A test button pressed in a pause, its state 0 typed, Continue, a tick that stores nothing,
+// Pause, and state 0 typed again: the cells, newer than state 0, become state 0. Continue,
+// whose newest slot the test button emptied, leaves the box and the bar on the state shown.
+TEST_F(WindowTest, AfterATestButtonAndATickTypingStateZeroShowsIt) {
+  RunPastAStore(*w, 3);
+  w->cmdTest1_Click();
+  w->txtStoredStateNumber->SetText("");
+  w->txtStoredStateNumber->SetText("0");
+  ExpectStateShown(*w, 0, "#0.####");
+  const double time = w->Time;
+  w->cmdContinue_Click();
+  EXPECT_EQ(w->Time, time);
+  EXPECT_EQ(w->txtStoredStateNumber->Text(), "0");
+  EXPECT_EQ(w->vsbStoredStateNumber->Value(), 0);
+  const int stored = w->NStoredStates;
+  w->tmrMetronome_Timer();
+  ASSERT_EQ(w->NStoredStates, stored);
+  ASSERT_GT(w->Time, time);
+  w->cmdPause_Click();
+  EXPECT_EQ(w->txtTime->Text(), "t=" + Format(w->Time, "#0.0####"));
+  w->txtStoredStateNumber->SetText("");
+  w->txtStoredStateNumber->SetText("0");
+  ExpectStateShown(*w, 0, "#0.####");
+}
+
+// A pick in the space-time picture of the state the box names already, over newer cells,
+// shows that state with its time.
+TEST_F(WindowTest, PickingTheStateTheBoxNamesOverNewerCellsShowsIt) {
+  RunPastAStore(*w, 3);
+  const int newest = w->NStoredStates - 1;
+  ASSERT_EQ(w->txtStoredStateNumber->Text(), QString::number(newest));
+  w->pctSpaceTime_MouseDown(1, 0, w->pctSpaceTime->PixelWidth() / 2.0, 1);
+  ExpectStateShown(*w, newest, "#0.####");
 }
 
 }  // namespace
