@@ -64,7 +64,7 @@ void frmFluvane::pctSpaceTime_MouseDown(int /*Button*/, int /*Shift*/, double X,
 
   // A slot the store does not hold (emptied by a set-up, or past a smaller store) is not
   // picked: nothing changes.
-  if (!StoredStateHeld(j) || !editing::IsRealCell(*this, m)) return;
+  if (!StoredStateShowable(j) || !editing::IsRealCell(*this, m)) return;
   LoadStoredState(j);
 
   MSelected = m;

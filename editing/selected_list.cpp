@@ -110,6 +110,9 @@ void DeselectCell(frmFluvane& w, int cell) {
       ShiftEntries(w, k + 1, s + 1, false);
       w.NSelected = s - 1;
       if (w.NSelected > 0) FillLinear(w, w.SelectedCell(k - 1), w.SelectedCell(k), false);
+      // Once the run has begun, the cells so changed are no stored state of it. Before, they
+      // are the problem being edited, which Begin stores as its state 0.
+      if (w.Time != 0) w.CellsStoredState = -1;
     }
   }
   AfterListChange(w);

@@ -230,6 +230,20 @@ TEST_F(WindowTest, AfterATestButtonAndATickTypingStateZeroShowsIt) {
   ExpectStateShown(*w, 0, "#0.####");
 }
 
+// A Deselect in a paused run changes the cells between its neighbours: the state they were
+// is typed again and shown again.
+TEST_F(WindowTest, AfterADeselectInAPauseTypingTheStateShownShowsItAgain) {
+  RunPastAStore(*w, 3);
+  w->txtStoredStateNumber->SetText("1");
+  ExpectStateShown(*w, 1, "#0.####");
+  w->txtMSelected->SetText("40");
+  w->cmdDeselect_Click();
+  ASSERT_NE(w->Rho(20), double(w->StoredRho(w->NGridCells + 2 + 20)));
+  w->txtStoredStateNumber->SetText("");
+  w->txtStoredStateNumber->SetText("1");
+  ExpectStateShown(*w, 1, "#0.####");
+}
+
 // A pick in the space-time picture of the state the box names already, over newer cells,
 // shows that state with its time.
 TEST_F(WindowTest, PickingTheStateTheBoxNamesOverNewerCellsShowsIt) {
