@@ -140,14 +140,15 @@ void frmFluvane::ApplySetUp() {
       show_again.Now();
       finish.Now();
     }
-    // The record of the enclosing replay is back.
-    txtNPeriods->SetText(GeneralText(Periods));
-    txtNPeriods_Change();
-    txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
-    txtNPlotsPerPeriod_Change();
   } else {
     ShowProblemWithoutControlPoints();
   }
+  // With the record of the enclosing replay back, the run-length boxes show the time units and
+  // the stored states per unit in force, with or without control points.
+  txtNPeriods->SetText(GeneralText(Periods));
+  txtNPeriods_Change();
+  txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
+  txtNPlotsPerPeriod_Change();
 
   // First time step, time scales, stored state 0, summary.
   DTime = CourantNumber * 0.1 * SoundSpeedsAndCrossingTime(DX / SoundSpeed0);

@@ -305,6 +305,44 @@ TEST_F(SetUpFileTest, AfterAListWithoutControlPointsTheWindowShowsTheProblemItHo
   }
 }
 
+// The small set-up with its two end rows alone (densities 1 and 0.125, pressures 1 and 0.1,
+// velocity 0), in plot ranges that hold them.
+setupfile::SetUp WithoutControlPoints() {
+  setupfile::SetUp s = testing::SmallSetUp();
+  s.NSelected = 0;
+  s.rows = {s.rows.front(), s.rows.back()};
+  return s;
+}
+
+// The run-length boxes show the time units and stored states per unit of the file read, and
+// the run takes them: the stop time and the plot interval follow, with or without control
+// points.
+TEST_F(SetUpFileTest, TheRunLengthBoxesShowTheFilesValues) {
+  for (const bool points : {false, true}) {
+    SCOPED_TRACE(points ? "control points" : "no control points");
+    MakeWindow();
+    w->txtNPeriods->SetText("1.5");
+    w->txtNPlotsPerPeriod->SetText("400");
+    ASSERT_EQ(w->Periods, 1.5);
+    ASSERT_EQ(w->NPlotsPerPeriod, 400);
+    setupfile::SetUp s = points ? testing::SmallSetUp() : WithoutControlPoints();
+    s.Periods = 3;
+    s.NPlotsPerPeriod = 40;
+    Save(Path("run length.txt"), setupfile::Write(s));
+    Read(Path("run length.txt"));
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    ASSERT_EQ(w->NSelected, s.NSelected);
+    EXPECT_EQ(w->txtNPeriods->Text(), "3");
+    EXPECT_EQ(w->txtNPlotsPerPeriod->Text(), "40");
+    EXPECT_EQ(w->Periods, 3.0);
+    EXPECT_EQ(w->NPlotsPerPeriod, 40);
+    EXPECT_DOUBLE_EQ(w->TStop, 3 * w->Period);
+    EXPECT_DOUBLE_EQ(w->DTPlot, w->Period / 40);
+    EXPECT_EQ(w->NStateSlots,
+              frmFluvane::StateSlotsFor(w->NGridCells, 40, 3.0, w->StoredValuesLimit));
+  }
+}
+
 TEST_F(SetUpFileTest, EveryBrokenFileLeavesTheWindowAsItWas) {
   const WindowState before = StateOf(*w);
   for (const testing::BrokenFile& f : testing::BrokenFiles()) {
