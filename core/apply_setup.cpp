@@ -158,9 +158,10 @@ void frmFluvane::ApplySetUp() {
 }
 
 void frmFluvane::ShowProblemWithoutControlPoints() {
-  // The plot ranges stay as the file or the window gave them wherever they hold the cells'
-  // values; a value outside widens its range by the rule of the running plots, unless the
-  // span would then pass the largest number.
+  // The plot ranges stay as the window gave them wherever they hold the cells' values; a value
+  // outside widens its range by the rule of the running plots, unless the span would then pass
+  // the largest number. A file's ranges hold its end rows' values already: the reader has set
+  // them so, or refused the file.
   const auto hold = [](double v, double& lo, double& hi, bool clamp_at_zero) {
     if (!(v > hi || v < lo)) return;
     double a = lo, b = hi;

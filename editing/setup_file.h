@@ -45,7 +45,9 @@ struct SetUp {
 // What reading a file gave.
 struct ReadResult {
   enum class Outcome {
-    Accepted,  // `setup` holds the whole file
+    // `setup` holds the whole file; for a list without control points, with the plot ranges
+    // its rebuild takes (see the reader)
+    Accepted,
     Refused,   // the file is not a set-up the window can take; `message` says why
     Ended,     // the file ends early or a number field holds no number: nothing to say
   };
