@@ -140,14 +140,15 @@ void frmFluvane::ApplySetUp() {
       show_again.Now();
       finish.Now();
     }
-    // The record of the enclosing replay is back.
-    txtNPeriods->SetText(GeneralText(Periods));
-    txtNPeriods_Change();
-    txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
-    txtNPlotsPerPeriod_Change();
   } else {
     ShowProblemWithoutControlPoints();
   }
+  // With the record of the enclosing replay back, the run-length boxes show the time units and
+  // the stored states per unit in force, with or without control points.
+  txtNPeriods->SetText(GeneralText(Periods));
+  txtNPeriods_Change();
+  txtNPlotsPerPeriod->SetText(QString::number(NPlotsPerPeriod));
+  txtNPlotsPerPeriod_Change();
 
   // First time step, time scales, stored state 0, summary.
   DTime = CourantNumber * 0.1 * SoundSpeedsAndCrossingTime(DX / SoundSpeed0);
@@ -157,9 +158,10 @@ void frmFluvane::ApplySetUp() {
 }
 
 void frmFluvane::ShowProblemWithoutControlPoints() {
-  // The plot ranges stay as the file or the window gave them wherever they hold the cells'
-  // values; a value outside widens its range by the rule of the running plots, unless the
-  // span would then pass the largest number.
+  // The plot ranges stay as the window gave them wherever they hold the cells' values; a value
+  // outside widens its range by the rule of the running plots, unless the span would then pass
+  // the largest number. A file's ranges hold its end rows' values already: the reader has set
+  // them so, or refused the file.
   const auto hold = [](double v, double& lo, double& hi, bool clamp_at_zero) {
     if (!(v > hi || v < lo)) return;
     double a = lo, b = hi;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frmFluvane.h"
+#include "setup_file.h"
 
 namespace fluvane {
 
@@ -67,11 +68,7 @@ void frmFluvane::RiemannInvariants(std::vector<double>& r_plus,
 }
 
 void frmFluvane::Widen(double v, double& lo, double& hi, bool clamp_at_zero) {
-  if (v >= hi) hi = 1.05 * v - 0.05 * lo;
-  if (v <= lo) {
-    lo = 1.05 * v - 0.05 * hi;
-    if (clamp_at_zero && lo < 0) lo = 0;
-  }
+  setupfile::WidenRange(v, lo, hi, clamp_at_zero);
 }
 
 void frmFluvane::WidenAt(int i) {

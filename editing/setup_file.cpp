@@ -347,35 +347,91 @@ class Reader {
   // replay holds it at that moment; the list says what that cell holds.
   bool CheckRebuiltRanges() {
     const SetUp& s = out_.setup;
-    if (s.NSelected < 1) return true;
-    const std::string beyond = ", which would stretch the plot's range beyond the largest "
-                               "number.";
+    if (s.NSelected < 1) return SetRangesWithoutControlPoints();
     const std::vector<Row>& rows = s.rows;
     const std::size_t last = static_cast<std::size_t>(s.NSelected);
     EntryAxis rho{rows[1].rho, rows[1].rho};
     EntryAxis p{rows[1].p, rows[1].p};
     for (std::size_t k = 1; k <= last; ++k) {
       rho.Take(rows[k].rho);
-      if (!FiniteAxis(rho, rho.hi))
-        return RefuseValue(EntryText(k) + " has the density " + NumberText(rows[k].rho) + beyond);
+      if (!FiniteAxis(rho, rho.hi)) return RefuseBeyond(k, "density", rows[k].rho);
     }
     for (std::size_t k = 1; k <= last; ++k) {
       p.Take(rows[k].p);
-      if (!FiniteAxis(p, p.hi))
-        return RefuseValue(EntryText(k) + " has the pressure " + NumberText(rows[k].p) + beyond);
+      if (!FiniteAxis(p, p.hi)) return RefuseBeyond(k, "pressure", rows[k].p);
     }
 
     EntryAxis vx{rows[1].vx, rows[1].vx};
     for (std::size_t k = 1; k <= last; ++k) {
       vx.Take(rows[k].vx);
-      if (!FiniteAxis(vx, 0))
-        return RefuseValue(EntryText(k) + " has the velocity " + NumberText(rows[k].vx) + beyond);
+      if (!FiniteAxis(vx, 0)) return RefuseBeyond(k, "velocity", rows[k].vx);
       const CellOne cell = k == 1                 ? Before()
                            : rows[k].cell == 1 ? OnFirstCellAgain(k)
                                                : After();
       if (!FiniteAxis(vx, SoundSpeed(cell))) return RefuseSoundSpeed(cell);
     }
     return true;
+  }
+
+  // A list without control points replays nothing: the rebuild gives cells 0 to N-1 the left
+  // end row's values and cells N and N+1 the right end row's, and each plot range must show
+  // them. A file's range with a span that is a positive number stays as it is where it holds
+  // both rows' values, and is widened by the rule of the running plots where it does not (by
+  // the left row's value first, as the rebuild goes through the cells). A range that is
+  // reversed or has no such span is the one the two rows give as entries of a list, by the
+  // rule of the rebuild of a list with control points. The set-up handed back holds the
+  // ranges so found, which the rebuild keeps; a file whose range would reach beyond the
+  // largest number, or keep no span, is refused.
+  bool SetRangesWithoutControlPoints() {
+    SetUp& s = out_.setup;
+    const std::size_t right = s.rows.size() - 1;
+    struct Quantity {
+      const char* name;
+      double Row::*value;
+      double& lo;
+      double& hi;
+      bool clamp_at_zero;
+    };
+    const Quantity quantities[] = {{"density", &Row::rho, s.RhoMin, s.RhoMax, true},
+                                   {"pressure", &Row::p, s.PMin, s.PMax, true},
+                                   {"velocity", &Row::vx, s.VXMin, s.VXMax, false}};
+    for (const Quantity& q : quantities) {
+      const bool velocity = q.value == &Row::vx;
+      if (q.hi > q.lo && std::isfinite(q.hi - q.lo)) {
+        for (const std::size_t k : {std::size_t{0}, right}) {
+          const double v = s.rows[k].*q.value;
+          if (!(v > q.hi || v < q.lo)) continue;
+          WidenRange(v, q.lo, q.hi, q.clamp_at_zero);
+          if (!std::isfinite(q.hi - q.lo)) return RefuseBeyond(k, q.name, v);
+        }
+        continue;
+      }
+      const double first = s.rows[0].*q.value;
+      EntryAxis axis{first, first};
+      for (const std::size_t k : {std::size_t{0}, right}) {
+        const double v = s.rows[k].*q.value;
+        axis.Take(v);
+        if (!FiniteAxis(axis, velocity ? 0 : axis.hi)) return RefuseBeyond(k, q.name, v);
+      }
+      double flat = axis.hi;
+      if (velocity) {
+        // Cell 1 holds the left end row's gas.
+        flat = SoundSpeed(Before());
+        if (!FiniteAxis(axis, flat)) return RefuseSoundSpeed(Before());
+      }
+      axis.Axis(flat, q.lo, q.hi);
+      if (!(q.hi > q.lo))
+        return RefuseValue("The list rows of entries 0 and " + std::to_string(right) +
+                           " both have the " + q.name + " " + NumberText(first) +
+                           ", which would leave the plot's range without a span.");
+    }
+    return true;
+  }
+
+  // A value of entry k whose plot range would reach beyond the largest number.
+  bool RefuseBeyond(std::size_t k, const char* quantity, double v) {
+    return RefuseValue(EntryText(k) + " has the " + quantity + " " + NumberText(v) +
+                       ", which would stretch the plot's range beyond the largest number.");
   }
 
   static std::string EntryText(std::size_t k) {

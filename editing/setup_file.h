@@ -45,7 +45,9 @@ struct SetUp {
 // What reading a file gave.
 struct ReadResult {
   enum class Outcome {
-    Accepted,  // `setup` holds the whole file
+    // `setup` holds the whole file; for a list without control points, with the plot ranges
+    // its rebuild takes (see the reader)
+    Accepted,
     Refused,   // the file is not a set-up the window can take; `message` says why
     Ended,     // the file ends early or a number field holds no number: nothing to say
   };
@@ -79,6 +81,18 @@ struct EntryAxis {
     min_out = lo - margin;
   }
 };
+
+// The widening of a plot range by a value on or beyond one of its bounds, as the running
+// plots widen theirs: that bound goes beyond the value by 5 % of the value's distance from
+// the other bound, and a density or pressure minimum stops at 0. The reader widens a file's
+// ranges for a list without control points by the same rule.
+inline void WidenRange(double v, double& lo, double& hi, bool clamp_at_zero) {
+  if (v >= hi) hi = 1.05 * v - 0.05 * lo;
+  if (v <= lo) {
+    lo = 1.05 * v - 0.05 * hi;
+    if (clamp_at_zero && lo < 0) lo = 0;
+  }
+}
 
 // A value rounded to six decimals, as a box with that many shows it and gives it back.
 double SixDecimals(double v);

@@ -72,6 +72,22 @@ void CheckRebuiltRanges(const SetUp& s) {
   }
 }
 
+// A list without control points is rebuilt with the ranges the reader hands back: each with a
+// span that is a positive number, and holding both end rows' values.
+void CheckRangesWithoutControlPoints(const SetUp& s) {
+  if (s.NSelected >= 1) return;
+  const double ranges[][2] = {{s.RhoMin, s.RhoMax}, {s.PMin, s.PMax}, {s.VXMin, s.VXMax}};
+  const double fluvane::setupfile::Row::*values[] = {&fluvane::setupfile::Row::rho,
+                                                      &fluvane::setupfile::Row::p,
+                                                      &fluvane::setupfile::Row::vx};
+  for (int q = 0; q < 3; ++q) {
+    const double lo = ranges[q][0], hi = ranges[q][1];
+    Check(hi > lo && (hi - lo) - (hi - lo) == 0);
+    for (const auto& r : {s.rows.front(), s.rows.back()})
+      Check(lo <= r.*values[q] && r.*values[q] <= hi);
+  }
+}
+
 void CheckRoundTrip(const SetUp& s) {
   const ReadResult again = fluvane::setupfile::Read(fluvane::setupfile::Write(s));
   Check(again.outcome == ReadResult::Outcome::Accepted);
@@ -100,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(r.message.empty());
       CheckTakeable(r.setup);
       CheckRebuiltRanges(r.setup);
+      CheckRangesWithoutControlPoints(r.setup);
       CheckRoundTrip(r.setup);
       break;
     case ReadResult::Outcome::Refused:

@@ -305,6 +305,131 @@ TEST_F(SetUpFileTest, AfterAListWithoutControlPointsTheWindowShowsTheProblemItHo
   }
 }
 
+// The small set-up with its two end rows alone (densities 1 and 0.125, pressures 1 and 0.1,
+// velocity 0), in plot ranges that hold them.
+setupfile::SetUp WithoutControlPoints() {
+  setupfile::SetUp s = testing::SmallSetUp();
+  s.NSelected = 0;
+  s.rows = {s.rows.front(), s.rows.back()};
+  return s;
+}
+
+// A hand-written file without control points may give plot ranges that cannot show its
+// cells: reversed, of no span, not holding an end row, or holding it only past the largest
+// number. After the read every range has a span and holds cells 0 to N+1; or the file is
+// refused with a message, and the problem stays as it was.
+TEST_F(SetUpFileTest, AListWithoutControlPointsGetsRangesThatShowItsCellsOrIsRefused) {
+  const auto set = [](double setupfile::SetUp::*key, double v) {
+    return [key, v](setupfile::SetUp& s) { s.*key = v; };
+  };
+  const auto row = [](int k, double setupfile::Row::*value, double v) {
+    return [k, value, v](setupfile::SetUp& s) { s.rows[k].*value = v; };
+  };
+  using S = setupfile::SetUp;
+  using R = setupfile::Row;
+  struct Case {
+    const char* name;
+    std::vector<std::function<void(setupfile::SetUp&)>> edits;
+    const char* refusal = nullptr;  // a part of the message; none: taken
+  };
+  const Case cases[] = {
+      {"ranges that hold the rows", {}},
+      {"reversed density range over one density",
+       {row(1, &R::rho, 1), set(&S::RhoMax, 0.5), set(&S::RhoMin, 5)}},
+      {"reversed pressure range over one pressure",
+       {row(1, &R::p, 1), set(&S::PMax, 0.1), set(&S::PMin, 4)}},
+      {"reversed velocity range over one velocity", {set(&S::VXMax, -2), set(&S::VXMin, 1)}},
+      {"reversed velocity range over two velocities",
+       {row(0, &R::vx, 0.5), set(&S::VXMax, -2), set(&S::VXMin, 1)}},
+      {"density range of no span at the cells' density",
+       {row(1, &R::rho, 1), set(&S::RhoMax, 1), set(&S::RhoMin, 1)}},
+      {"velocity range of no span at the cells' velocity", {set(&S::VXMax, 0), set(&S::VXMin, 0)}},
+      {"pressure range that holds neither row", {set(&S::PMax, 0.9), set(&S::PMin, 0.5)}},
+      {"pressure of an end row whose range would pass the largest number",
+       {row(1, &R::p, 1.75e308)},
+       "The list row of entry 1 has the pressure 1.75E+308, which would stretch the plot's "
+       "range beyond the largest number.\r\nThis input file will be ignored."},
+      {"reversed velocity range over rows whose span passes the largest number",
+       {row(0, &R::vx, 1.7e308), row(1, &R::vx, -1.7e308), set(&S::VXMax, -1),
+        set(&S::VXMin, 1)},
+       "The list row of entry 1 has the velocity -1.7E+308, which would stretch"},
+      {"velocity range of no span, too large for a margin of the sound speed",
+       {row(0, &R::vx, 1e20), row(1, &R::vx, 1e20), set(&S::VXMax, 1e20),
+        set(&S::VXMin, 1e20)},
+       "The list rows of entries 0 and 1 both have the velocity 1E+20, which would leave the "
+       "plot's range without a span.\r\nThis input file will be ignored."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setupfile::SetUp s = WithoutControlPoints();
+    for (const auto& edit : c.edits) edit(s);
+    Save(Path("no points.txt"), setupfile::Write(s));
+    prompts->ClearRequests();
+    const WindowState before = StateOf(*w);
+    Read(Path("no points.txt"));
+
+    const std::vector<QString> messages = prompts->Messages();
+    if (c.refusal) {
+      EXPECT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(!messages.empty() && messages[0].contains(c.refusal))
+          << (messages.empty() ? "taken" : messages[0].toStdString());
+      EXPECT_EQ(Difference(StateOf(*w), before), "");
+      continue;
+    }
+    EXPECT_TRUE(messages.empty()) << messages[0].toStdString();
+    EXPECT_EQ(w->NGridCells, 10);
+    EXPECT_EQ(w->NSelected, 0);
+    const std::vector<double> ranges = {w->RhoMin, w->RhoMax, w->PMin, w->PMax, w->VXMin, w->VXMax};
+    if (c.edits.empty()) {
+      EXPECT_EQ(ranges, (std::vector<double>{0.1, 1.05, 0.05, 1.2, -0.5, 0.5}));
+    }
+    const struct {
+      const char* name;
+      double lo, hi;
+      const BoundedArray<double>& cells;
+    } axes[] = {{"density", w->RhoMin, w->RhoMax, w->Rho},
+                {"pressure", w->PMin, w->PMax, w->P},
+                {"velocity", w->VXMin, w->VXMax, w->VX}};
+    for (const auto& a : axes) {
+      EXPECT_TRUE(a.hi > a.lo && std::isfinite(a.hi - a.lo))
+          << a.name << " range " << a.lo << " to " << a.hi;
+      for (int i = 0; i <= 11; ++i)
+        EXPECT_TRUE(a.lo <= a.cells(i) && a.cells(i) <= a.hi)
+            << a.name << " of cell " << i << ", " << a.cells(i) << ", outside " << a.lo
+            << " to " << a.hi;
+    }
+  }
+}
+
+// The run-length boxes show the time units and stored states per unit of the file read, and
+// the run takes them: the stop time and the plot interval follow, with or without control
+// points.
+TEST_F(SetUpFileTest, TheRunLengthBoxesShowTheFilesValues) {
+  for (const bool points : {false, true}) {
+    SCOPED_TRACE(points ? "control points" : "no control points");
+    MakeWindow();
+    w->txtNPeriods->SetText("1.5");
+    w->txtNPlotsPerPeriod->SetText("400");
+    ASSERT_EQ(w->Periods, 1.5);
+    ASSERT_EQ(w->NPlotsPerPeriod, 400);
+    setupfile::SetUp s = points ? testing::SmallSetUp() : WithoutControlPoints();
+    s.Periods = 3;
+    s.NPlotsPerPeriod = 40;
+    Save(Path("run length.txt"), setupfile::Write(s));
+    Read(Path("run length.txt"));
+    ASSERT_EQ(MessageCount(), 0) << prompts->Messages()[0].toStdString();
+    ASSERT_EQ(w->NSelected, s.NSelected);
+    EXPECT_EQ(w->txtNPeriods->Text(), "3");
+    EXPECT_EQ(w->txtNPlotsPerPeriod->Text(), "40");
+    EXPECT_EQ(w->Periods, 3.0);
+    EXPECT_EQ(w->NPlotsPerPeriod, 40);
+    EXPECT_DOUBLE_EQ(w->TStop, 3 * w->Period);
+    EXPECT_DOUBLE_EQ(w->DTPlot, w->Period / 40);
+    EXPECT_EQ(w->NStateSlots,
+              frmFluvane::StateSlotsFor(w->NGridCells, 40, 3.0, w->StoredValuesLimit));
+  }
+}
+
 TEST_F(SetUpFileTest, EveryBrokenFileLeavesTheWindowAsItWas) {
   const WindowState before = StateOf(*w);
   for (const testing::BrokenFile& f : testing::BrokenFiles()) {
