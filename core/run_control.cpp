@@ -23,14 +23,16 @@ bool frmFluvane::StepMovesRunOn(double dt) const {
 
 namespace {
 
-// The cell whose signals cross it fastest: the speed |VX| + c of the faster acoustic wave, as
-// the first time step takes it, over cells 1 to N and then the end cells 0 and N+1, so that a
-// real cell is named where an end cell follows it. A speed that is not a finite number crosses
-// the cell at once. Beside it, the real cells too fast for any first step to move the run on,
-// counted, with the first and the last of them.
+// The real cell (1 to N) whose signals cross it fastest: the speed |VX| + c of the faster
+// acoustic wave, as the first time step takes it. An end cell holds the gas of the cell beside
+// it, or of the end row next to that cell, and its crossing time counts as that cell's. A
+// speed that is not a finite number crosses the cell at once. `crossing` is the smallest
+// crossing time of all, end cells included; the speeds and `own_crossing` are those of the
+// named cell's own gas. Beside it, the real cells too fast for any first step to move the run
+// on, counted, with the first and the last of them.
 struct FastestCell {
   int cell = -1;
-  double crossing = 0, speed = 0, sound = 0;
+  double crossing = 0, own_crossing = 0, speed = 0, sound = 0;
   int too_fast = 0, first = 0, last = 0;
 };
 
@@ -40,21 +42,32 @@ FastestCell FastestCellOf(const frmFluvane& w) {
   if (n < 1 || !w.X.Has(n + 2)) return f;
   for (const BoundedArray<double>* a : {&w.Rho, &w.P, &w.VX})
     if (!a->Has(0) || !a->Has(n + 1)) return f;
-  for (int k = 1; k <= n + 2; ++k) {
-    const int i = k <= n ? k : (k == n + 1 ? 0 : n + 1);
-    const double c = std::sqrt(w.Gamma * w.P(i) / w.Rho(i));
-    const double speed = std::abs(w.VX(i)) + c;
-    double t = (w.X(i + 1) - w.X(i)) / speed;
-    if (!std::isfinite(speed) || !(t >= 0)) t = 0;
-    if (k <= n && !w.StepMovesRunOn(0.1 * t)) {
+  struct Gas {
+    double speed, sound, crossing;
+  };
+  const auto gas_of = [&w](int i) {
+    Gas g;
+    g.sound = std::sqrt(w.Gamma * w.P(i) / w.Rho(i));
+    g.speed = std::abs(w.VX(i)) + g.sound;
+    g.crossing = (w.X(i + 1) - w.X(i)) / g.speed;
+    if (!std::isfinite(g.speed) || !(g.crossing >= 0)) g.crossing = 0;
+    return g;
+  };
+  for (int i = 1; i <= n; ++i) {
+    const Gas own = gas_of(i);
+    double t = own.crossing;
+    if (i == 1) t = std::min(t, gas_of(0).crossing);
+    if (i == n) t = std::min(t, gas_of(n + 1).crossing);
+    if (!w.StepMovesRunOn(0.1 * t)) {
       if (f.too_fast++ == 0) f.first = i;
       f.last = i;
     }
     if (f.cell >= 0 && !(t < f.crossing)) continue;
     f.cell = i;
     f.crossing = t;
-    f.speed = speed;
-    f.sound = c;
+    f.own_crossing = own.crossing;
+    f.speed = own.speed;
+    f.sound = own.sound;
   }
   return f;
 }
@@ -91,8 +104,9 @@ QString frmFluvane::UnusableTimeStepText() const {
                  " carries its signals at " + rounded(f.speed) + " (its velocity " +
                  GeneralText(VX(i)) + " and its sound speed " + rounded(f.sound) +
                  ", from the pressure " + GeneralText(P(i)) + " and the density " +
-                 GeneralText(Rho(i)) + "), so they cross the cell in " + rounded(f.crossing) +
-                 ", while the run lasts until t=" + rounded(TStop) + ".";
+                 GeneralText(Rho(i)) + "), so they cross the cell in " +
+                 rounded(f.own_crossing) + ", while the run lasts until t=" + rounded(TStop) +
+                 ".";
   const QString change = flow ? "a smaller velocity" : "a smaller pressure or a larger density";
   const QString select = Time == 0 ? "Select" : "Press Restart, then select";
   const QString then = " (or change the set-up file), and press Begin.";
@@ -106,8 +120,7 @@ QString frmFluvane::UnusableTimeStepText() const {
     return text;
   }
   // Select on cell 1 or N gives the end cell beyond it the same values.
-  text += " " + select + " cell " + QString::number(std::clamp(i, 1, NGridCells)) + " with " +
-          change + then;
+  text += " " + select + " cell " + QString::number(i) + " with " + change + then;
   return text;
 }
 
