@@ -178,7 +178,8 @@ class frmFluvane : public QWidget {
   // Whether the present time step does. Begin, Continue and the tick refuse any other with the
   // message below.
   bool TimeStepUsable() const;
-  // Says why the step is too small: the Courant number, or the gas of the fastest cell.
+  // Says why the step is too small, and what to type or select so that it moves the run on:
+  // the Courant number, the run's length in time units, or the gas of the fastest cells.
   QString UnusableTimeStepText() const;
   // Tells the student, once for each size of store and run, when the store ends before the
   // run's stop time, and what to change to keep the whole run; the run goes on meanwhile.
