@@ -172,11 +172,14 @@ class frmFluvane : public QWidget {
   // left by a set-up) is not loaded.
   void LoadStoredState(int k);
   bool StoredStateHeld(int k) const;
-  // Whether the time step moves the run on to its stop time: a number above 0, not too small
-  // to change Time. Begin, Continue and the tick refuse any other with this message.
-  bool TimeStepUsable() const;
+  // Whether a step of dt moves the run on to its stop time: a number above 0, not too small to
+  // change Time now nor the stop time.
   bool StepMovesRunOn(double dt) const;
-  // Says why the step is too small: the Courant number, or the gas of the fastest cell.
+  // Whether the present time step does. Begin, Continue and the tick refuse any other with the
+  // message below.
+  bool TimeStepUsable() const;
+  // Says why the step is too small, and what to type or select so that it moves the run on:
+  // the Courant number, the run's length in time units, or the gas of the fastest cells.
   QString UnusableTimeStepText() const;
   // Tells the student, once for each size of store and run, when the store ends before the
   // run's stop time, and what to change to keep the whole run; the run goes on meanwhile.

@@ -11,65 +11,122 @@
 
 namespace fluvane {
 
-bool frmFluvane::TimeStepUsable() const { return StepMovesRunOn(DTime); }
-
-bool frmFluvane::StepMovesRunOn(double dt) const {
-  // A number above 0 that still moves Time on, now and at the stop time: a step below the
-  // resolution of the stop time (from a Courant number of 1e-300, say) would leave the run
-  // creeping for ever short of its end.
-  if (!std::isfinite(dt) || !(dt > 0) || !(Time + dt > Time)) return false;
-  return !std::isfinite(TStop) || TStop + dt > TStop;
-}
-
 namespace {
 
-// The cell whose signals cross it fastest: the speed |VX| + c of the faster acoustic wave, as
-// the first time step takes it, over cells 1 to N and then the end cells 0 and N+1, so that a
-// real cell is named where an end cell follows it. A speed that is not a finite number crosses
-// the cell at once. Beside it, the real cells too fast for any first step to move the run on,
-// counted, with the first and the last of them.
+// Whether a step of dt taken at `time` moves on a run that ends at `stop`: a number above 0
+// that still changes the time, now and at the stop time.
+bool MovesOn(double time, double stop, double dt) {
+  if (!std::isfinite(dt) || !(dt > 0) || !(time + dt > time)) return false;
+  return !std::isfinite(stop) || stop + dt > stop;
+}
+
+// The real cell (1 to N) whose signals cross it fastest: the speed |VX| + c of the faster
+// acoustic wave, as the first time step takes it. An end cell holds the gas of the cell beside
+// it, or of the end row next to that cell, and its crossing time counts as that cell's. A
+// speed that is not a finite number crosses the cell at once. `crossing` is the smallest
+// crossing time of all, end cells included; the speeds and `own_crossing` are those of the
+// named cell's own gas. Beside it, the real cells too fast for any first step to move on a run
+// that ends at `stop`, counted, with the first and the last of them, and the smallest crossing
+// time of the other cells (infinite when there are none).
 struct FastestCell {
   int cell = -1;
-  double crossing = 0, speed = 0, sound = 0;
+  double crossing = 0, own_crossing = 0, speed = 0, sound = 0;
   int too_fast = 0, first = 0, last = 0;
+  double others = std::numeric_limits<double>::infinity();
 };
 
-FastestCell FastestCellOf(const frmFluvane& w) {
+FastestCell FastestCellOf(const frmFluvane& w, double stop) {
   FastestCell f;
   const int n = w.NGridCells;
   if (n < 1 || !w.X.Has(n + 2)) return f;
   for (const BoundedArray<double>* a : {&w.Rho, &w.P, &w.VX})
     if (!a->Has(0) || !a->Has(n + 1)) return f;
-  for (int k = 1; k <= n + 2; ++k) {
-    const int i = k <= n ? k : (k == n + 1 ? 0 : n + 1);
-    const double c = std::sqrt(w.Gamma * w.P(i) / w.Rho(i));
-    const double speed = std::abs(w.VX(i)) + c;
-    double t = (w.X(i + 1) - w.X(i)) / speed;
-    if (!std::isfinite(speed) || !(t >= 0)) t = 0;
-    if (k <= n && !w.StepMovesRunOn(0.1 * t)) {
+  struct Gas {
+    double speed, sound, crossing;
+  };
+  const auto gas_of = [&w](int i) {
+    Gas g;
+    g.sound = std::sqrt(w.Gamma * w.P(i) / w.Rho(i));
+    g.speed = std::abs(w.VX(i)) + g.sound;
+    g.crossing = (w.X(i + 1) - w.X(i)) / g.speed;
+    if (!std::isfinite(g.speed) || !(g.crossing >= 0)) g.crossing = 0;
+    return g;
+  };
+  for (int i = 1; i <= n; ++i) {
+    const Gas own = gas_of(i);
+    double t = own.crossing;
+    if (i == 1) t = std::min(t, gas_of(0).crossing);
+    if (i == n) t = std::min(t, gas_of(n + 1).crossing);
+    if (!MovesOn(w.Time, stop, 0.1 * t)) {
       if (f.too_fast++ == 0) f.first = i;
       f.last = i;
+    } else {
+      f.others = std::min(f.others, t);
     }
     if (f.cell >= 0 && !(t < f.crossing)) continue;
     f.cell = i;
     f.crossing = t;
-    f.speed = speed;
-    f.sound = c;
+    f.own_crossing = own.crossing;
+    f.speed = own.speed;
+    f.sound = own.sound;
   }
   return f;
 }
 
+// The time units that the store's most slots hold at the present cells and plots per time
+// unit: the longest run it keeps whole.
+double UnitsTheStoreHolds(const frmFluvane& w) {
+  return frmFluvane::StateSlotsFor(w.NGridCells, w.NPlotsPerPeriod,
+                                   std::numeric_limits<double>::infinity(),
+                                   w.StoredValuesLimit) /
+         static_cast<double>(w.NPlotsPerPeriod);
+}
+
+// The most time units, rounded down to two significant digits and written as the time-units
+// box reads them back, for a run from t=0 that a step of `step` moves on to its end and whose
+// every state the store keeps; empty when there are none.
+QString UnitsToRun(const frmFluvane& w, double step) {
+  const int n = w.NGridCells;
+  const int plots = w.NPlotsPerPeriod;
+  const auto fits = [&](double units) {
+    const double stop = units * w.Period;
+    return units > 0 && MovesOn(0, stop, step) && w.StoreWouldReach(n, plots, units, stop);
+  };
+  // Within the store's most slots, and within 2^52 steps, where the step still changes t.
+  double bound = std::min(UnitsTheStoreHolds(w), std::ldexp(step, 52) / w.Period);
+  for (int k = 0; k < 1000 && bound > 0 && std::isfinite(bound); ++k) {
+    const double digit = std::pow(10.0, std::floor(std::log10(bound)) - 1);
+    const double rounded = std::floor(bound / digit) * digit;
+    const QString text = GeneralText(rounded);
+    if (fits(ParseNumber(text).value_or(0))) return text;
+    bound = rounded - digit;
+  }
+  return {};
+}
+
 }  // namespace
+
+bool frmFluvane::StepMovesRunOn(double dt) const {
+  // A step below the resolution of the stop time (from a Courant number of 1e-300, say) would
+  // leave the run creeping for ever short of its end.
+  return MovesOn(Time, TStop, dt);
+}
+
+bool frmFluvane::TimeStepUsable() const { return StepMovesRunOn(DTime); }
 
 QString frmFluvane::UnusableTimeStepText() const {
   const QString said = "The time step is " + GeneralText(DTime) +
                        ": with it the run cannot advance to its stop time.";
   // The largest first step any Courant number below 1 gives on these cells: a tenth of the
   // smallest crossing time, of a cell by its fastest signal or of a cell's width at the
-  // set-up's sound speed SoundSpeed0. When even that would not move the run on, the gas and not
-  // the Courant number makes the step so small: its fastest signals cross a cell in a time far
-  // below the run's, whose time unit is the sound crossing time of cell 1.
-  const FastestCell f = FastestCellOf(*this);
+  // set-up's sound speed SoundSpeed0. When it would move the run on, the Courant number makes
+  // the step too small. When it would move on only a run of ordinary length, one the store
+  // keeps whole (the stop time of a longer run may be too large for any step that the gas
+  // allows to change it), the run is too long. Otherwise the gas is too fast: its fastest
+  // signals cross a cell in a time far below the run's, whose time unit is the sound crossing
+  // time of cell 1 at the set-up.
+  const double ordinary = std::min(TStop, Period * UnitsTheStoreHolds(*this));
+  const FastestCell f = FastestCellOf(*this, ordinary);
   const double by_sound_speed0 =
       X.Has(2) ? (X(2) - X(1)) / SoundSpeed0 : std::numeric_limits<double>::infinity();
   const bool by_cells = f.cell >= 0 && !(by_sound_speed0 < f.crossing);
@@ -77,6 +134,33 @@ QString frmFluvane::UnusableTimeStepText() const {
   if (StepMovesRunOn(0.1 * largest) || !(by_cells || std::isfinite(by_sound_speed0)))
     return said + " Type a Courant number that is not so small (above 0 and below 1), then press "
                   "Restart to begin the run again.";
+  const auto rounded = [](double v) { return QString::number(v, 'g', 4); };
+  const QString units_now =
+      StopTimeFromTheBoxes() ? GeneralText(Periods) : rounded(TStop / Period);
+  const QString to_run = " or less in Time Units to Run";
+  if (MovesOn(Time, ordinary, 0.1 * largest)) {
+    // The present step moves a run of ordinary length on, or else the Courant number makes it
+    // too small for one as well: the time units are then those for the step of a Courant
+    // number of 0.1.
+    const bool courant_too = !MovesOn(Time, ordinary, DTime);
+    const QString units =
+        UnitsToRun(*this, courant_too ? std::min(0.01 * largest, DTPlot) : DTime);
+    if (!units.isEmpty()) {
+      const QString courant = "the Courant number (" + GeneralText(CourantNumber) + ")";
+      const QString why = courant_too ? " The run is too long, and " + courant +
+                                            " too small even for a shorter run."
+                                      : " Neither " + courant +
+                                            " nor the gas makes it too small: the run is too long.";
+      const QString first = courant_too ? "Type a Courant number from 0.1 to below 1, press "
+                                          "Restart, type "
+                            : Time == 0 ? "Type "
+                                        : "Press Restart, type ";
+      return said + why + " It lasts " + units_now + " time units, until t=" + rounded(TStop) +
+             ", and that far from t=0 no time step that the gas allows (with any Courant number "
+             "below 1) changes t any more. " +
+             first + units + to_run + " (a run the store keeps whole), and press Begin.";
+    }
+  }
   const QString no_courant = " The Courant number (" + GeneralText(CourantNumber) +
                              ") is not what makes it so small, and no Courant number would help:";
   if (!by_cells)
@@ -85,29 +169,40 @@ QString frmFluvane::UnusableTimeStepText() const {
            ", bounds the time step to the time it takes to cross a cell. Read a set-up file "
            "whose \"SoundSpeed0\" is not so large, and press Begin.";
   const int i = f.cell;
-  const auto rounded = [](double v) { return QString::number(v, 'g', 4); };
   const bool flow = std::abs(VX(i)) > f.sound;
   QString text = said + no_courant + " the gas in cell " + QString::number(i) +
                  " carries its signals at " + rounded(f.speed) + " (its velocity " +
                  GeneralText(VX(i)) + " and its sound speed " + rounded(f.sound) +
                  ", from the pressure " + GeneralText(P(i)) + " and the density " +
-                 GeneralText(Rho(i)) + "), so they cross the cell in " + rounded(f.crossing) +
-                 ", while the run lasts until t=" + rounded(TStop) + ".";
+                 GeneralText(Rho(i)) + "), so they cross the cell in " +
+                 rounded(f.own_crossing) + ", while the run lasts until t=" + rounded(TStop) +
+                 ".";
   const QString change = flow ? "a smaller velocity" : "a smaller pressure or a larger density";
   const QString select = Time == 0 ? "Select" : "Press Restart, then select";
-  const QString then = " (or change the set-up file), and press Begin.";
   if (f.too_fast > 1) {
     // Many cells of such a gas (a first Select lays its values over the whole grid): one
     // Select at a time would only name the next of them.
     text += " The gas of " + QString::number(f.too_fast) + " cells, from cell " +
-            QString::number(f.first) + " to cell " + QString::number(f.last) + ", is that fast. " +
-            select + " the control points among them with " + change +
-            " (the cells between control points follow them)" + then;
-    return text;
+            QString::number(f.first) + " to cell " + QString::number(f.last) + ", is that fast.";
   }
+  // A run longer than an ordinary one may be too long as well for the step that the other
+  // cells allow (with the present Courant number, or with 0.1 when it is smaller, which is
+  // named in its own turn): the time units are then those for that step.
+  const double other_step =
+      std::min(std::max(CourantNumber, 0.1) * 0.1 * std::min(f.others, by_sound_speed0), DTPlot);
+  const QString units = ordinary < TStop && !MovesOn(Time, TStop, other_step)
+                            ? UnitsToRun(*this, other_step)
+                            : QString();
+  if (!units.isEmpty())
+    text += " The run is too long as well: " + units_now +
+            " time units are too many even for the time step of a gas that is not so fast.";
   // Select on cell 1 or N gives the end cell beyond it the same values.
-  text += " " + select + " cell " + QString::number(std::clamp(i, 1, NGridCells)) + " with " +
-          change + then;
+  text += " " + select +
+          (f.too_fast > 1 ? " the control points among them with " + change +
+                                " (the cells between control points follow them)"
+                          : " cell " + QString::number(i) + " with " + change) +
+          " (or change the set-up file)" +
+          (units.isEmpty() ? QString() : ", type " + units + to_run) + ", and press Begin.";
   return text;
 }
 

@@ -4,6 +4,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <string>
 
@@ -583,9 +587,21 @@ TEST_F(RunTest, BeginOrContinueWithAStepThatCannotMoveTheRunOnIsRefused) {
   }
 }
 
-// When the gas and not the Courant number makes the first time step too small for the run to
-// advance, Begin says which cell's gas does it and what to change there; following that advice
-// lets the run begin. A Courant number that is too small is still named as the cause.
+// A set-up file of 10 cells without control points whose right end row, which cells 10 and 11
+// take, holds a pressure of 1e300; cell 11, the end cell, is a hair narrower than cell 10.
+constexpr char kTenCellsOfFastGasAtTheRight[] =
+    "\"NDifferenceScheme\", 3\n\"NGridCells\", 10\n\"SoundSpeed0\", 1\n\"CourantNumber\", 0.85\n"
+    "\"RhoMax\", 1.05\n\"RhoMin\", 0.1\n\"PMax\", 1.05\n\"PMin\", 0.05\n\"VXMax\", 0.5\n"
+    "\"VXMin\", -0.5\n\"Periods\", 2\n\"NPlotsPerPeriod\", 100\n\"NSelected\", 0\n\"\"\n"
+    "\"MSelected\", \"X\", \"Rho\", \"P\", \"VX\"\n"
+    "0, -1E-07, 1, 1, 0\n"
+    "11, 1.0000001, 1, 1E300, 0\n";
+
+// When the gas, the run's length or the Courant number makes the first time step too small for
+// the run to advance, Begin says which, and what to select or type; following that advice lets
+// the run begin. The gas is blamed only when no Courant number below 1 could help, the run's
+// length only when the gas would do for a run that the store keeps whole; a message names only
+// real cells.
 TEST_F(RunTest, BeginNamesWhatMakesTheTimeStepTooSmall) {
   const auto select = [this](int m, const char* rho, const char* p, const char* v) {
     w->txtMSelected->SetText(QString::number(m));
@@ -594,23 +610,49 @@ TEST_F(RunTest, BeginNamesWhatMakesTheTimeStepTooSmall) {
     w->txtVelocity->SetText(v);
     w->cmdSelect_Click();
   };
+  // The number a message asks for in the time-units box; empty when it asks for none.
+  const auto units_asked = [](const QString& said) {
+    static const QRegularExpression asked("[Tt]ype (\\S+) or less in Time Units to Run");
+    return asked.match(said).captured(1);
+  };
+  // What a message says to type for the Courant number, followed.
+  const auto type_a_courant_number = [this] {
+    w->txtCourantNumber->SetText("0.5");
+    w->cmdRestart_Click();
+  };
   struct Case {
     const char* name;
+    const char* file;  // a set-up file read first, or none for the start-up problem
     const char* courant;
+    const char* units;  // typed in Time Units to Run, or nothing
     int cell;
     const char *rho, *p, *v;  // the cell's gas
     const char* cause;        // a part of the message
-    const char *mend_rho, *mend_p, *mend_v;  // the advice followed
+    bool courant_advice, units_advice;
+    int named;  // the cell whose gas the message names, and to which the advice is followed
+    const char *mend_rho, *mend_p, *mend_v;
   };
   const Case cases[] = {
-      {"a tiny Courant number", "1e-300", 0, "", "", "", "Type a Courant number", "", "", ""},
-      {"a huge pressure", "0.85", 200, "1", "1E301", "0",
-       "the gas in cell 200 carries its signals at", "1", "1000", "0"},
-      {"a huge pressure and a tiny Courant number", "1e-300", 200, "1", "1E301", "0",
-       "no Courant number would help", "1", "1000", "0"},
-      {"a huge velocity", "0.85", 300, "1", "1", "1E200", "a smaller velocity", "1", "1", "0"},
-      {"a thin gas in cell 1", "0.85", 1, "1E-08", "1E200", "0",
-       "the gas in cell 1 carries", "1", "1000", "0"},
+      {"a tiny Courant number", nullptr, "1e-300", "", 0, "", "", "", "Type a Courant number",
+       true, false, 0, "", "", ""},
+      {"a huge pressure", nullptr, "0.85", "", 200, "1", "1E301", "0",
+       "the gas in cell 200 carries its signals at", false, false, 200, "1", "1000", "0"},
+      {"a huge pressure and a tiny Courant number", nullptr, "1e-300", "", 200, "1", "1E301",
+       "0", "no Courant number would help", false, false, 200, "1", "1000", "0"},
+      {"a huge velocity", nullptr, "0.85", "", 300, "1", "1", "1E200", "a smaller velocity",
+       false, false, 300, "1", "1", "0"},
+      {"a thin gas in cell 1", nullptr, "0.85", "", 1, "1E-08", "1E200", "0",
+       "the gas in cell 1 carries", false, false, 1, "1", "1000", "0"},
+      {"a fast gas in the last cell and the end cell beyond it", kTenCellsOfFastGasAtTheRight,
+       "0.85", "", 0, "", "", "", "the gas in cell 10 carries", false, false, 10, "1", "1", "0"},
+      {"a long run", nullptr, "0.85", "1e20", 0, "", "", "", "the run is too long", false, true,
+       0, "", "", ""},
+      {"a long run and a tiny Courant number", nullptr, "1e-300", "1e20", 0, "", "", "",
+       "the Courant number (1E-300) too small", true, true, 0, "", "", ""},
+      {"a long run and a huge pressure", nullptr, "0.85", "1e20", 200, "1", "1E301", "0",
+       "The run is too long as well", false, true, 200, "1", "1000", "0"},
+      {"a long run, a huge pressure and a tiny Courant number", nullptr, "1e-300", "1e20", 200,
+       "1", "1E301", "0", "The run is too long as well", false, true, 200, "1", "1000", "0"},
   };
   // A first Select lays its gas over the whole grid: every cell is named, not one at a time.
   {
@@ -633,37 +675,78 @@ TEST_F(RunTest, BeginNamesWhatMakesTheTimeStepTooSmall) {
     EXPECT_TRUE(prompts->Messages()[0].contains("The gas of 12 cells, from cell 1 to cell 12"))
         << prompts->Messages()[0].toStdString();
   }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeWindow();
     w->SetSchemeLibraryFolder(FAKE_SCHEME_FOLDER);
+    if (c.file) {
+      const QString path = dir.filePath("setup.txt");
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.file);
+      file.close();
+      prompts->Answer(path);
+      w->cmdReadSetUp_Click();
+      ASSERT_EQ(w->NGridCells, 10);
+      ASSERT_EQ(w->P(11), 1e300);
+    }
     w->txtCourantNumber->SetText(c.courant);
+    if (*c.units) w->txtNPeriods->SetText(c.units);
     if (c.cell > 0) select(c.cell, c.rho, c.p, c.v);
-    else w->cmdSelect_Click();  // the present cell again: the time step is set anew
+    else if (!c.file) w->cmdSelect_Click();  // the present cell again: the step is set anew
     prompts->ClearRequests();
     w->cmdBegin_Click();
     ASSERT_EQ(w->Paused, 1);
     ASSERT_EQ(prompts->Messages().size(), 1u);
     const QString said = prompts->Messages()[0];
-    EXPECT_TRUE(said.startsWith("The time step is " + GeneralText(w->DTime) + ":"))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains(c.cause)) << said.toStdString();
-    // The gas is named only when no Courant number below 1 could help, and then the Courant
-    // number is not offered as the cure.
-    EXPECT_EQ(said.contains("Type a Courant number"), c.cell == 0) << said.toStdString();
-    if (c.cell == 0) continue;
-    EXPECT_TRUE(said.contains("cell " + QString::number(c.cell))) << said.toStdString();
+    const std::string text = said.toStdString();
+    EXPECT_TRUE(said.startsWith("The time step is " + GeneralText(w->DTime) + ":")) << text;
+    EXPECT_TRUE(said.contains(c.cause)) << text;
+    // The Courant number is offered as the cure only where it is one, the gas only where no
+    // Courant number could help, and the time-units box where the run is too long.
+    EXPECT_EQ(said.contains("Type a Courant number"), c.courant_advice) << text;
+    EXPECT_EQ(said.contains("the gas in cell"), c.named > 0) << text;
+    if (c.named > 0) {
+      EXPECT_TRUE(said.contains("the gas in cell " + QString::number(c.named) + " ")) << text;
+    }
+    QRegularExpressionMatchIterator cells = QRegularExpression("cell (\\d+)").globalMatch(said);
+    while (cells.hasNext()) {
+      const int cell = cells.next().captured(1).toInt();
+      EXPECT_TRUE(cell >= 1 && cell <= w->NGridCells) << cell << "\n" << text;
+    }
+    const QString units = units_asked(said);
+    EXPECT_EQ(!units.isEmpty(), c.units_advice) << text;
+    if (units.isEmpty() == c.units_advice) continue;
+    if (c.units_advice) {
+      // A plain number of at most two significant digits.
+      const std::optional<double> typed = ParseNumber(units);
+      ASSERT_TRUE(typed && *typed > 0) << text;
+      EXPECT_EQ(*typed, QString::number(*typed, 'g', 2).toDouble()) << text;
+    }
 
-    select(c.cell, c.mend_rho, c.mend_p, c.mend_v);
+    // The advice followed, in the order the message gives it.
+    if (c.named > 0) select(c.named, c.mend_rho, c.mend_p, c.mend_v);
+    if (c.courant_advice) type_a_courant_number();
+    if (!units.isEmpty()) {
+      w->txtNPeriods->SetText(units);
+      ASSERT_EQ(w->TStop, *ParseNumber(units) * w->Period);
+    }
     prompts->ClearRequests();
     w->cmdBegin_Click();
     // With the Courant number of 1e-300 kept, the step is still too small: now by the Courant
-    // number, which the message then names.
-    if (std::string(c.courant) == "1e-300") {
+    // number, which the message then names; its advice followed, the run begins.
+    if (std::string(c.courant) == "1e-300" && !c.courant_advice) {
       ASSERT_EQ(prompts->Messages().size(), 1u);
-      EXPECT_TRUE(prompts->Messages()[0].contains("Type a Courant number"));
-      continue;
+      EXPECT_TRUE(prompts->Messages()[0].contains("Type a Courant number"))
+          << prompts->Messages()[0].toStdString();
+      type_a_courant_number();
+      prompts->ClearRequests();
+      w->cmdBegin_Click();
     }
+    // The run begins, without a word: a run of the time units asked for is one the store keeps
+    // whole.
     EXPECT_TRUE(prompts->Messages().empty()) << prompts->Messages()[0].toStdString();
     EXPECT_EQ(w->Paused, 0);
   }
