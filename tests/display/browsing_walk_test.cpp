@@ -214,7 +214,7 @@ class Walk {
       ExpectUnchangedBut(before, after);
       return;
     }
-    // The fault this walk guards against: the bar named the state already, over other cells.
+    // What the walk is there to catch: the bar named the state already, over other cells.
     if (before.bar == k && cells_state != k) ++typed_over_other_cells;
     Accepted(before, after, k, "#0.####");
     ++accepted_typed;
