@@ -359,8 +359,9 @@ class frmFluvane : public QWidget {
   // goes on from that state's own time.
   bool CellsFromStore = false;
   // The stored state the live cells hold: the one last stored from them or loaded into them,
-  // or -1 once the run has stepped them on since (a pause between two plot instants). Editing
-  // the problem before its run keeps it: Begin stores the edited cells as state 0.
+  // or -1 once the run has stepped them on since (a pause between two plot instants) or a
+  // Deselect in the run has changed them. Editing the problem before its run keeps it: Begin
+  // stores the edited cells as state 0.
   int CellsStoredState = 0;
 
   // CellArrays

@@ -336,7 +336,6 @@ void frmFluvane::cmdBegin_Click() {
   cmdNumericalScheme->SetCaption(SchemeName);
   ShowProblemSummary();
   NStoredStates = 1;
-  CellsFromStore = false;
   Paused = 0;
   TellWhenTheStoreIsTooSmall();
 }

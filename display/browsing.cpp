@@ -13,7 +13,7 @@ bool frmFluvane::StoredStateShowable(int k) const {
   // after state 0 (and the range reaches one past the newest state): only a state the store
   // holds for the present problem is shown. A sound wave stores no state 0 before its Begin:
   // the store's state 0 is still the previous problem's.
-  return (k > 0 || HaveStoredStart) && k >= 0 && k < std::max(NStoredStates, 1) &&
+  return k >= 0 && (k > 0 || HaveStoredStart) && k < std::max(NStoredStates, 1) &&
          StoredStateHeld(k);
 }
 
